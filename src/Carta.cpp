@@ -1,0 +1,40 @@
+#include "Carta.h"
+
+#include "Recursos.h"
+
+#include <SFML/Graphics/Sprite.hpp>
+
+Carta::Carta(int cod) { setCodigo(cod); }
+
+void Carta::setCodigo(int cod) { codigo = cod; }
+
+int Carta::getCodigo() const { return codigo; }
+
+void Carta::imprimeCarta(const sf::Texture& TexC1, const sf::Texture& TexC2,
+                         const sf::Texture& TexC3, sf::RenderTarget& Janela, float posX,
+                         float posY) const {
+    const sf::Texture* tex = nullptr;
+    switch (codigo) {
+    case 0:
+        tex = &Recursos::Textura("Imagens/CartaJ.png");
+        break;
+    case 1:
+        tex = &TexC1;
+        break;
+    case 2:
+        tex = &TexC2;
+        break;
+    case 3:
+        tex = &TexC3;
+        break;
+    default:
+        tex = &Recursos::Textura("Imagens/CartaTras.png");
+        break;
+    }
+    sf::Sprite C(*tex);
+    C.setPosition(posX, posY);
+    Janela.draw(C);
+}
+
+bool operator==(const Carta& a, const Carta& b) { return a.getCodigo() == b.getCodigo(); }
+bool operator!=(const Carta& a, const Carta& b) { return !(a == b); }

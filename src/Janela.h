@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Texto.h"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+// Every screen opens a fixed-size window at 32 bits per pixel. Titlebar goes with Close:
+// on X11 window managers Close alone shows neither a title nor a close control.
+inline void AbreJanela(sf::RenderWindow& janela, unsigned largura, unsigned altura,
+                       const char* tituloUtf8) {
+    janela.create(sf::VideoMode(largura, altura, 32), Utf8(tituloUtf8),
+                  sf::Style::Titlebar | sf::Style::Close);
+}
+
+inline bool CliqueEsquerdo(const sf::Event& evento) {
+    return evento.type == sf::Event::MouseButtonPressed &&
+           evento.mouseButton.button == sf::Mouse::Left;
+}
+
+// Click boxes include both bounds.
+inline bool Entre(float valor, float de, float ate) { return valor >= de && valor <= ate; }

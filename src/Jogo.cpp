@@ -1,0 +1,299 @@
+#include "Jogo.h"
+
+#include "Janela.h"
+#include "Recursos.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+constexpr int Tipos = 3;
+
+// A card kind from 1 to 3, drawn from rand().
+int SorteiaTipo() { return std::rand() % Tipos + 1; }
+
+// Kind k is allowed while entry k - 1 holds k.
+void PermiteTodos(int (&pode)[Tipos]) {
+    for (int k = 0; k < Tipos; ++k) {
+        pode[k] = k + 1;
+    }
+}
+
+constexpr float MaoY = 300.f;
+constexpr float CartaLargura = 101.f;
+constexpr float CartaAltura = 137.f;
+// The hand's click boxes are fixed and do not follow where the slots are drawn.
+constexpr float InicioCaixaMao[Lista::Capacidade] = {100.f, 249.75f, 399.5f, 549.f, 698.75f};
+constexpr float BotoesY = 480.f;
+constexpr float ComprarX = 150.f;
+constexpr float SairX = 500.f;
+constexpr float BotaoLargura = 250.f;
+constexpr float BotaoAltura = 50.f;
+
+sf::Text Texto(const sf::Font& fonte, const char* texto, unsigned tamanho, sf::Color cor, float x,
+               float y, sf::Uint32 estilo = sf::Text::Regular) {
+    sf::Text t(Utf8(texto), fonte, tamanho);
+    t.setFillColor(cor);
+    t.setStyle(estilo);
+    t.setPosition(x, y);
+    return t;
+}
+
+const sf::Font& FonteTitulos() { return Recursos::Fonte("Fontes/Morvane Solid.ttf"); }
+const sf::Font& FonteTextos() { return Recursos::Fonte("Fontes/arial.ttf"); }
+} // namespace
+
+// --- Rules -----------------------------------------------------------------------------------
+
+void CriaBaralho(Fila& Baralho, int num) {
+    CriaBaralhoComSemente(Baralho, num, static_cast<unsigned>(std::time(nullptr)));
+}
+
+void CriaBaralhoComSemente(Fila& Baralho, int num, unsigned semente) {
+    int pode[Tipos];  // kind allowed as a card that does not make a pair
+    int pode2[Tipos]; // kind may still make its one pair of the deal
+    PermiteTodos(pode);
+    PermiteTodos(pode2);
+    int cont = 1; // number of the card about to be dealt
+    bool Ok = true;
+    std::srand(semente);
+    do {
+        const int tipo = SorteiaTipo();
+        if (pode[tipo - 1] == tipo) {
+            PermiteTodos(pode);
+            pode[tipo - 1] = 0;
+            Baralho.insere(Carta(tipo), Ok);
+            ++cont;
+        } else if (pode2[tipo - 1] == tipo) {
+            pode2[tipo - 1] = 0;
+            Baralho.insere(Carta(tipo), Ok);
+            ++cont;
+        }
+    } while (cont <= num);
+}
+
+void CompraCarta(Fila& Baralho, Lista& Mao, int& cont) {
+    if (Mao.cheia()) {
+        return;
+    }
+    Carta C;
+    bool Ok = false;
+    Baralho.remove(C, Ok);
+    if (!Ok) {
+        return;
+    }
+    int slot = 0;
+    while (!Mao.getLivre(slot)) {
+        ++slot;
+    }
+    Mao.inserePorPosicao(C, slot, Ok);
+    ++cont;
+}
+
+void MaoParaBaralho(Fila& Baralho, Lista& Mao, int posM, int& cont) {
+    if (Mao.vazia() || Mao.getLivre(posM)) {
+        return;
+    }
+    Carta C;
+    bool Ok = false;
+    Mao.removePorPosicao(C, posM, Ok);
+    Baralho.insere(C, Ok);
+    Baralho.verificaCartas();
+    ++cont;
+}
+
+void AdicionaCarta(Fila& Baralho) {
+    bool Ok = true;
+    if (Baralho.vazia()) {
+        // Nothing at the tail to look at: the new card goes in unrestricted.
+        Baralho.insere(Carta(SorteiaTipo()), Ok);
+        return;
+    }
+    int pode[Tipos];
+    PermiteTodos(pode);
+    Carta C1, C2;
+    bool t = false;
+    Baralho.eliminaUltimo(C1, Ok);
+    if (!Baralho.vazia()) {
+        Baralho.eliminaUltimo(C2, Ok);
+        t = true;
+    }
+    if (t && C1 == C2) {
+        // A pair at the tail must not get the third card of its kind.
+        const int codigo = C1.getCodigo();
+        pode[(codigo == 1 || codigo == 2) ? codigo - 1 : 2] = 0;
+        bool add = false;
+        while (!add) {
+            const int tipo = SorteiaTipo();
+            if (pode[tipo - 1] == tipo) {
+                Baralho.insere(C2, Ok);
+                Baralho.insere(C1, Ok);
+                Baralho.insere(Carta(tipo), Ok);
+                add = true;
+            }
+        }
+    } else {
+        const int tipo = SorteiaTipo();
+        if (t) {
+            Baralho.insere(C2, Ok);
+        }
+        Baralho.insere(C1, Ok);
+        Baralho.insere(Carta(tipo), Ok);
+    }
+}
+
+// --- Table drawing ---------------------------------------------------------------------------
+
+void ImprimeBaralho(const sf::Texture& TexC1, const sf::Texture& TexC2, const sf::Texture& TexC3,
+                    sf::RenderTarget& Janela, Fila& Baralho) {
+    Fila Aux;
+    Carta Ajuda;
+    bool Ok = true;
+    int posX = 749;
+    while (!Baralho.vazia()) {
+        Baralho.eliminaUltimo(Ajuda, Ok);
+        Ajuda.imprimeCarta(TexC1, TexC2, TexC3, Janela, static_cast<float>(posX), 100.f);
+        Aux.insere(Ajuda, Ok);
+        posX -= 27;
+    }
+    // Aux holds the cards tail first; taking them back from its tail restores the order.
+    while (!Aux.vazia()) {
+        Aux.eliminaUltimo(Ajuda, Ok);
+        Baralho.insere(Ajuda, Ok);
+    }
+}
+
+void ImprimeMao(const sf::Texture& TexC1, const sf::Texture& TexC2, const sf::Texture& TexC3,
+                sf::RenderTarget& Janela, const Lista& Mao) {
+    int posX = 100;
+    for (int c = 0; c < Lista::Capacidade; ++c) {
+        Mao.imprimeElemento(c, TexC1, TexC2, TexC3, Janela, static_cast<float>(posX), MaoY);
+        // The fraction is dropped at every step: the slots stand 149 px apart.
+        posX = static_cast<int>(static_cast<float>(posX) + 149.75f);
+    }
+}
+
+void ImprimeBotao(sf::RenderTarget& Janela) {
+    sf::Sprite Botao(Recursos::Textura("Imagens/BotaoMolde.png"));
+    Botao.setPosition(ComprarX, BotoesY);
+    Janela.draw(Botao);
+    Botao.setPosition(SairX, BotoesY);
+    Janela.draw(Botao);
+}
+
+void ImprimeResultado(sf::RenderTarget& Janela, const Fila& Baralho) {
+    const sf::Font& font = FonteTitulos();
+    const sf::Text aux = Texto(font, "Você", 70, sf::Color::Black, 360, 100);
+    const bool venceu = Baralho.vazia();
+    const sf::Text resultado = Texto(font, venceu ? "Venceu !!!" : "Perdeu", 100,
+                                     venceu ? sf::Color::Blue : sf::Color::Red, 260, 250);
+    Janela.draw(aux);
+    Janela.draw(resultado);
+}
+
+// --- Game window -----------------------------------------------------------------------------
+
+bool EstadoJogo::acabou() const {
+    return Baralho.vazia() || Baralho.getTamanho() > LimiteBaralho;
+}
+
+void EstadoJogo::comeca() {
+    CriaBaralho(Baralho, CartasIniciais);
+    bool Ok = true;
+    Mao.inserePorPosicao(Coringa, Lista::Capacidade - 1, Ok);
+}
+
+CenaJogo::CenaJogo()
+    : t1(Texto(FonteTitulos(), "Baralho:", 30, sf::Color::Black, 10, 60, sf::Text::Bold)),
+      t2(Texto(FonteTitulos(), "Mao:", 30, sf::Color::Black, 10, 260, sf::Text::Bold)),
+      titulo(Texto(FonteTitulos(), "Quirindal", 50, sf::Color::Yellow, 330, 0)),
+      tj1(Texto(FonteTextos(), "Comprar", 30, sf::Color::Black, 215, 485)),
+      tj2(Texto(FonteTextos(), "Sair", 30, sf::Color::Black, 595, 485)),
+      tjAdd(Texto(FonteTextos(), "Adicionou", 30, sf::Color::Red, 680, 250)),
+      tjRem(Texto(FonteTextos(), "Removeu", 30, sf::Color::Green, 530, 250)) {
+    background.setTexture(Recursos::Textura("Imagens/BG4.png"));
+    background.setTextureRect({0, 0, 900, 550});
+}
+
+void CenaJogo::desenha(sf::RenderTarget& janela, EstadoJogo& jogo, const sf::Texture& TexC1,
+                       const sf::Texture& TexC2, const sf::Texture& TexC3) const {
+    janela.clear(sf::Color::Black);
+    janela.draw(background);
+    ImprimeBaralho(TexC1, TexC2, TexC3, janela, jogo.Baralho);
+    ImprimeMao(TexC1, TexC2, TexC3, janela, jogo.Mao);
+    ImprimeBotao(janela);
+    for (const sf::Text* t : {&t1, &t2, &tj1, &tj2, &titulo}) {
+        janela.draw(*t);
+    }
+    if (jogo.contAdd) {
+        janela.draw(tjAdd);
+    }
+    if (jogo.contRem) {
+        janela.draw(tjRem);
+    }
+    if (jogo.acabou()) {
+        ImprimeResultado(janela, jogo.Baralho);
+    }
+}
+
+void CliqueNoJogo(float posX, float posY, sf::RenderWindow& Janela, Fila& Baralho, Lista& Mao,
+                  int& cont) {
+    if (Entre(posY, MaoY, MaoY + CartaAltura)) {
+        for (int slot = 0; slot < Lista::Capacidade; ++slot) {
+            if (Entre(posX, InicioCaixaMao[slot], InicioCaixaMao[slot] + CartaLargura)) {
+                MaoParaBaralho(Baralho, Mao, slot, cont);
+                return;
+            }
+        }
+    } else if (Entre(posY, BotoesY, BotoesY + BotaoAltura)) {
+        if (Entre(posX, ComprarX, ComprarX + BotaoLargura)) {
+            CompraCarta(Baralho, Mao, cont);
+        } else if (Entre(posX, SairX, SairX + BotaoLargura)) {
+            Janela.close();
+        }
+    }
+}
+
+void TrataEventoJogo(const sf::Event& evento, sf::RenderWindow& janela, EstadoJogo& jogo) {
+    if (evento.type == sf::Event::Closed) {
+        janela.close();
+    } else if (CliqueEsquerdo(evento)) {
+        if (jogo.acabou()) {
+            janela.close();
+        } else {
+            const int cont = jogo.Baralho.getTamanho();
+            CliqueNoJogo(static_cast<float>(evento.mouseButton.x),
+                         static_cast<float>(evento.mouseButton.y), janela, jogo.Baralho, jogo.Mao,
+                         jogo.aumentaBaralho);
+            jogo.contAdd = false;
+            // One card in and three out: the played card made the tail match.
+            jogo.contRem = jogo.Baralho.getTamanho() == cont - 2;
+        }
+    }
+    // A random card joins after every fifth completed move, unless the move emptied the deck.
+    if (jogo.aumentaBaralho % 6 == 0 && !jogo.Baralho.vazia()) {
+        AdicionaCarta(jogo.Baralho);
+        jogo.aumentaBaralho = 1;
+        jogo.contAdd = true;
+    }
+}
+
+void TelaJogo(const sf::Texture& TexC1, const sf::Texture& TexC2, const sf::Texture& TexC3) {
+    sf::RenderWindow window;
+    AbreJanela(window, 900, 550, "Quirindal!");
+    EstadoJogo jogo;
+    const CenaJogo cena;
+    jogo.comeca();
+
+    while (window.isOpen()) {
+        sf::Event evento;
+        while (window.pollEvent(evento)) {
+            TrataEventoJogo(evento, window, jogo);
+        }
+        if (!window.isOpen()) {
+            break;
+        }
+        cena.desenha(window, jogo, TexC1, TexC2, TexC3);
+        window.display();
+    }
+}

@@ -1,0 +1,6 @@
+#include "Menu.h"
+
+int main() {
+    TelaMenu();
+    return 0;
+}

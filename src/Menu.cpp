@@ -1,0 +1,125 @@
+#include "Menu.h"
+
+#include "Janela.h"
+#include "Jogo.h"
+#include "Recursos.h"
+
+namespace {
+constexpr float BotaoX = 300.f;
+constexpr float BotaoLargura = 250.f;
+constexpr float BotaoAltura = 50.f;
+constexpr float PrimeiroBotaoY = 95.f;
+constexpr float EntreBotoes = 100.f;
+
+enum class Botao { Jogar, Tutorial, MudarCartas, SobreOJogo, Sair, Nenhum };
+
+Botao BotaoEm(float posX, float posY) {
+    if (!Entre(posX, BotaoX, BotaoX + BotaoLargura)) {
+        return Botao::Nenhum;
+    }
+    for (int i = 0; i < 5; ++i) {
+        const float topo = PrimeiroBotaoY + EntreBotoes * static_cast<float>(i);
+        if (Entre(posY, topo, topo + BotaoAltura)) {
+            return static_cast<Botao>(i);
+        }
+    }
+    return Botao::Nenhum;
+}
+
+sf::Text Rotulo(const sf::Font& fonte, const char* texto, float x, float y) {
+    sf::Text t(Utf8(texto), fonte, 30);
+    t.setFillColor(sf::Color::Black);
+    t.setPosition(x, y);
+    return t;
+}
+} // namespace
+
+CenaMenu::CenaMenu() {
+    fundo.setTexture(Recursos::Textura("Imagens/BG2.jpg"));
+    fundo.setTextureRect({0, 0, 800, 600});
+
+    const sf::Texture& molde = Recursos::Textura("Imagens/BotaoMolde.png");
+    for (std::size_t i = 0; i < botoes.size(); ++i) {
+        botoes[i].setTexture(molde);
+        botoes[i].setTextureRect({0, 0, 250, 50});
+        botoes[i].setPosition(BotaoX, PrimeiroBotaoY + EntreBotoes * static_cast<float>(i));
+    }
+
+    const sf::Font& arial = Recursos::Fonte("Fontes/arial.ttf");
+    rotulos = {Rotulo(arial, "Jogar", 385, 100), Rotulo(arial, "Tutorial", 375, 200),
+               Rotulo(arial, "Mudar Cartas", 335, 300), Rotulo(arial, "Sobre o jogo", 335, 400),
+               Rotulo(arial, "Sair", 395, 500)};
+
+    titulo = sf::Text(Utf8("Quirindal"), Recursos::Fonte("Fontes/Morvane Solid.ttf"), 30);
+    titulo.setFillColor(sf::Color::Yellow);
+    titulo.setPosition(40, 70);
+}
+
+void CenaMenu::desenha(sf::RenderTarget& janela) const {
+    janela.clear(sf::Color::Black);
+    janela.draw(fundo);
+    for (const sf::Sprite& b : botoes) {
+        janela.draw(b);
+    }
+    for (const sf::Text& r : rotulos) {
+        janela.draw(r);
+    }
+    janela.draw(titulo);
+}
+
+void EstadoMenu::carregaCartasPadrao() {
+    TexC1.loadFromFile("Imagens/Carta1.png");
+    TexC2.loadFromFile("Imagens/Carta2.png");
+    TexC3.loadFromFile("Imagens/Carta3.png");
+    c1 = 1;
+    c2 = 2;
+}
+
+void CliqueMenu(float posX, float posY, sf::Texture& TexC1, sf::Texture& TexC2, sf::Texture& TexC3,
+                sf::RenderWindow& Janela, int& c1, int& c2) {
+    (void)c1; // the card selection screen will take them
+    (void)c2;
+    switch (BotaoEm(posX, posY)) {
+    case Botao::Jogar:
+        // The game only reads the pictures; it never changes the menu's own.
+        TelaJogo(TexC1, TexC2, TexC3);
+        break;
+    case Botao::Sair:
+        Janela.close();
+        break;
+    case Botao::Tutorial:
+    case Botao::MudarCartas:
+    case Botao::SobreOJogo:
+    case Botao::Nenhum:
+        break;
+    }
+}
+
+void TrataEventoMenu(const sf::Event& evento, sf::RenderWindow& janela, EstadoMenu& estado) {
+    if (evento.type == sf::Event::Closed) {
+        janela.close();
+    } else if (CliqueEsquerdo(evento)) {
+        CliqueMenu(static_cast<float>(evento.mouseButton.x), static_cast<float>(evento.mouseButton.y),
+                   estado.TexC1, estado.TexC2, estado.TexC3, janela, estado.c1, estado.c2);
+    }
+}
+
+void TelaMenu() {
+    sf::RenderWindow window;
+    AbreJanela(window, 800, 600, "Menu de Opções");
+    const CenaMenu cena;
+    EstadoMenu estado;
+    estado.carregaCartasPadrao();
+
+    while (window.isOpen()) {
+        sf::Event evento;
+        while (window.pollEvent(evento)) {
+            TrataEventoMenu(evento, window, estado);
+        }
+        if (!window.isOpen()) {
+            break;
+        }
+        cena.desenha(window);
+        window.display();
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <SFML/Graphics.hpp>
+
+#include <array>
+
+// The main menu: background, five buttons with their labels and the title.
+class CenaMenu {
+  public:
+    CenaMenu();
+    CenaMenu(const CenaMenu&) = delete;
+    CenaMenu& operator=(const CenaMenu&) = delete;
+
+    // Clears the window and draws the whole menu (the caller displays it).
+    void desenha(sf::RenderTarget& janela) const;
+
+  private:
+    sf::Sprite fundo;
+    std::array<sf::Sprite, 5> botoes;
+    std::array<sf::Text, 5> rotulos;
+    sf::Text titulo;
+};
+
+// The menu's pictures of the three card kinds and the card-selection record; they last the
+// whole run and are handed to the screens the menu opens.
+struct EstadoMenu {
+    sf::Texture TexC1, TexC2, TexC3;
+    int c1 = 1;
+    int c2 = 2;
+
+    void carregaCartasPadrao();
+};
+
+// A left click in the menu window at (posX, posY): opens the screen of the button hit, or
+// closes the menu for "Sair".
+void CliqueMenu(float posX, float posY, sf::Texture& TexC1, sf::Texture& TexC2, sf::Texture& TexC3,
+                sf::RenderWindow& Janela, int& c1, int& c2);
+
+// Handles one event of the menu window.
+void TrataEventoMenu(const sf::Event& evento, sf::RenderWindow& janela, EstadoMenu& estado);
+
+// Opens the menu window and runs it until it is closed.
+void TelaMenu();

@@ -1,0 +1,26 @@
+#include "Recursos.h"
+
+#include <map>
+
+namespace Recursos {
+
+const sf::Texture& Textura(const std::string& caminho) {
+    static std::map<std::string, sf::Texture> texturas;
+    auto [it, novo] = texturas.try_emplace(caminho);
+    if (novo) {
+        it->second.loadFromFile(caminho);
+        it->second.setSmooth(true);
+    }
+    return it->second;
+}
+
+const sf::Font& Fonte(const std::string& caminho) {
+    static std::map<std::string, sf::Font> fontes;
+    auto [it, novo] = fontes.try_emplace(caminho);
+    if (novo) {
+        it->second.loadFromFile(caminho);
+    }
+    return it->second;
+}
+
+} // namespace Recursos

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <string>
+
+// Pictures and fonts that are drawn on every frame are read from disk once and then kept for
+// the whole run. A file that cannot be read is reported once by SFML on stderr and stays empty.
+namespace Recursos {
+
+// The picture at `caminho`, smoothing on (every cached picture is shown smoothed).
+const sf::Texture& Textura(const std::string& caminho);
+
+const sf::Font& Fonte(const std::string& caminho);
+
+} // namespace Recursos

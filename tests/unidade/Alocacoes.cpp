@@ -1,0 +1,29 @@
+#include "Alocacoes.h"
+
+#include <cstdlib>
+#include <new>
+
+// Replaces the global allocator so tests can see whether a container gives its nodes back.
+namespace {
+std::ptrdiff_t vivos = 0;
+}
+
+std::ptrdiff_t BlocosVivos() { return vivos; }
+
+void* operator new(std::size_t tamanho) {
+    void* p = std::malloc(tamanho == 0 ? 1 : tamanho);
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+    ++vivos;
+    return p;
+}
+
+void operator delete(void* p) noexcept {
+    if (p != nullptr) {
+        --vivos;
+        std::free(p);
+    }
+}
+
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <cstddef>
+
+// Number of blocks allocated with operator new and not yet deleted, counted by the test binary.
+std::ptrdiff_t BlocosVivos();
