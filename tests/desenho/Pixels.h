@@ -1,0 +1,39 @@
+#pragma once
+
+#include <SFML/Graphics.hpp>
+#include <gtest/gtest.h>
+
+#include <string>
+
+// The solid colours of the test pictures (tests/fixtures/gera.sh).
+namespace Cores {
+const sf::Color Carta1(200, 40, 40);
+const sf::Color Carta2(40, 160, 40);
+const sf::Color Carta3(40, 40, 200);
+const sf::Color Coringa(255, 0, 255);
+const sf::Color Verso(128, 128, 128);
+const sf::Color Botao(230, 230, 230);
+const sf::Color FundoMenu(20, 20, 90);
+const sf::Color Mesa(60, 120, 60);
+const sf::Color Borda(255, 255, 255);
+} // namespace Cores
+
+// What the window holds now; call after drawing and before display().
+sf::Image Captura(sf::RenderWindow& janela);
+
+// Close enough for colours that went through JPEG.
+bool Perto(sf::Color a, sf::Color b, int tolerancia = 4);
+
+std::string Descreve(sf::Color c);
+
+// Asserts the colour at (x, y), naming the place on failure.
+testing::AssertionResult CorEm(const sf::Image& imagem, unsigned x, unsigned y, sf::Color esperada);
+
+// How many pixels of exactly this colour lie in the rectangle.
+int ContaCor(const sf::Image& imagem, sf::IntRect area, sf::Color cor, int tolerancia = 0);
+
+// A solid texture of the given size, for kind pictures that the test owns.
+sf::Texture TexturaSolida(unsigned largura, unsigned altura, sf::Color cor);
+
+sf::Event CliqueEm(int x, int y, sf::Mouse::Button botao = sf::Mouse::Left);
+sf::Event Fechar();

@@ -1,0 +1,442 @@
+"""Drives the real Quirindal program under a private Xvfb: start it, find its windows,
+click them, read their pixels back, close them as a window manager would.
+
+Only the standard library; the X work goes through xdotool, xwininfo and ImageMagick's
+import, plus our own fecha_janela (built next to the tests).
+
+Where things are: command-line options (taken out of sys.argv before unittest sees them)
+or environment variables, option first:
+    --programa  QUIRINDAL_PROGRAMA   the game's executable
+    --fecha     QUIRINDAL_FECHA      the fecha_janela tool
+    --fixtures  QUIRINDAL_FIXTURES   folder copied as Imagens/ (default tests/fixtures/Imagens)
+    --fontes    QUIRINDAL_FONTES     folder copied as Fontes/  (default Fontes/ of the repo)
+
+Typical use in a test:
+
+    class MeuTeste(quirindal_e2e.CasoE2E):
+        def test_algo(self):
+            s = self.inicia(remover=["BG2.jpg"])
+            menu = s.janela(quirindal_e2e.TITULO_MENU)
+            menu.espera_desenho(lambda img: near(img.pixel(310, 100), BOTAO))
+            menu.clica(400, 520)
+            self.assertEqual(s.programa.espera_fim(), 0)
+
+    if __name__ == "__main__":
+        quirindal_e2e.principal()
+"""
+
+import argparse
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+TITULO_MENU = "Menu de Opções"
+TITULO_JOGO = "Quirindal!"
+
+# The fixture pictures' colours (tests/fixtures/gera.sh).
+FUNDO_MENU = (20, 20, 90)
+BOTAO = (230, 230, 230)
+MESA = (60, 120, 60)
+VERSO = (128, 128, 128)
+CORINGA = (255, 0, 255)
+CORES_TIPOS = {1: (200, 40, 40), 2: (40, 160, 40), 3: (40, 40, 200)}
+
+ESPERA = 20.0  # default polling timeout, seconds
+
+_AQUI = os.path.dirname(os.path.abspath(__file__))
+
+
+# --- Configuration ---------------------------------------------------------------------------
+
+class Config:
+    def __init__(self, programa, fecha, fixtures, fontes):
+        self.programa = programa
+        self.fecha = fecha
+        self.fixtures = fixtures
+        self.fontes = fontes
+
+
+_config = None
+
+
+def config(argv=None):
+    """Reads (once) the paths from argv/environment and strips our options from sys.argv."""
+    global _config
+    if _config is not None and argv is None:
+        return _config
+    p = argparse.ArgumentParser(add_help=False)
+    p.add_argument("--programa", default=os.environ.get("QUIRINDAL_PROGRAMA"))
+    p.add_argument("--fecha", default=os.environ.get("QUIRINDAL_FECHA"))
+    p.add_argument("--fixtures", default=os.environ.get(
+        "QUIRINDAL_FIXTURES", os.path.join(_AQUI, "..", "fixtures", "Imagens")))
+    p.add_argument("--fontes", default=os.environ.get(
+        "QUIRINDAL_FONTES", os.path.join(_AQUI, "..", "..", "Fontes")))
+    usar_sys = argv is None
+    args, resto = p.parse_known_args(sys.argv[1:] if usar_sys else argv)
+    if usar_sys:
+        sys.argv[1:] = resto
+    faltam = [n for n in ("programa", "fecha") if not getattr(args, n)]
+    if faltam:
+        raise SystemExit("faltam --" + ", --".join(faltam) + " (ou QUIRINDAL_PROGRAMA/QUIRINDAL_FECHA)")
+    _config = Config(os.path.abspath(args.programa), os.path.abspath(args.fecha),
+                     os.path.abspath(args.fixtures), os.path.abspath(args.fontes))
+    return _config
+
+
+def principal():
+    """Entry point of a test script: our options out, then unittest; exit status non-zero on failure."""
+    config()
+    unittest.main(verbosity=2)
+
+
+# --- Small helpers ---------------------------------------------------------------------------
+
+def wait_until(predicado, timeout=ESPERA, intervalo=0.1, mensagem=None):
+    """Polls predicado() until it returns something truthy and returns that; fails the test
+    (AssertionError) after timeout seconds. Exceptions inside predicado count as "not yet"."""
+    limite = time.monotonic() + timeout
+    ultimo_erro = None
+    while True:
+        try:
+            r = predicado()
+            if r:
+                return r
+        except (subprocess.SubprocessError, OSError, ValueError) as e:
+            ultimo_erro = e
+        if time.monotonic() >= limite:
+            texto = mensagem or "condição não satisfeita"
+            if ultimo_erro is not None:
+                texto += " (último erro: %s)" % ultimo_erro
+            raise AssertionError("%s em %.0f s" % (texto, timeout))
+        time.sleep(intervalo)
+
+
+def near(cor, esperada, tol=12):
+    """True when every channel of cor is within tol of esperada."""
+    return all(abs(a - b) <= tol for a, b in zip(cor, esperada))
+
+
+def tipo_da_cor(cor, tol=12):
+    """The card kind (1..3) shown by this colour, or None."""
+    for tipo, c in CORES_TIPOS.items():
+        if near(cor, c, tol):
+            return tipo
+    return None
+
+
+class Imagem:
+    """A captured window: width, height and RGB pixels."""
+
+    def __init__(self, largura, altura, dados):
+        self.largura = largura
+        self.altura = altura
+        self._dados = dados  # 8-bit RGB rows
+
+    @classmethod
+    def de_ppm(cls, bruto):
+        # Header: magic, width, height, maxval, each separated by whitespace, comments allowed.
+        campos = []
+        pos = 0
+        while len(campos) < 4:
+            while bruto[pos:pos + 1].isspace():
+                pos += 1
+            if bruto[pos:pos + 1] == b"#":
+                pos = bruto.index(b"\n", pos) + 1
+                continue
+            fim = pos
+            while not bruto[fim:fim + 1].isspace():
+                fim += 1
+            campos.append(bruto[pos:fim])
+            pos = fim
+        pos += 1  # the single whitespace before the raster
+        if campos[0] != b"P6":
+            raise ValueError("não é um PPM binário: %r" % campos[0])
+        largura, altura, maximo = int(campos[1]), int(campos[2]), int(campos[3])
+        dados = bruto[pos:]
+        if maximo > 255:  # 16 bits per channel, big-endian: keep the high byte
+            dados = dados[0::2]
+        if len(dados) < largura * altura * 3:
+            raise ValueError("captura incompleta")
+        return cls(largura, altura, dados)
+
+    def pixel(self, x, y):
+        if not (0 <= x < self.largura and 0 <= y < self.altura):
+            raise IndexError("pixel (%d, %d) fora de %dx%d" % (x, y, self.largura, self.altura))
+        i = (y * self.largura + x) * 3
+        return tuple(self._dados[i:i + 3])
+
+    def conta(self, x0, y0, x1, y1, teste):
+        """How many pixels of the box [x0, x1) x [y0, y1) pass teste(rgb)."""
+        return sum(1 for y in range(y0, y1) for x in range(x0, x1) if teste(self.pixel(x, y)))
+
+
+# --- X server --------------------------------------------------------------------------------
+
+class Xvfb:
+    """A private X server; Xvfb picks a free display number itself (-displayfd)."""
+
+    def __init__(self, tela="1280x1024x24"):
+        self.tela = tela
+        self.processo = None
+        self.display = None
+
+    def __enter__(self):
+        leitura, escrita = os.pipe()
+        try:
+            self.processo = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(escrita), "-screen", "0", self.tela, "-nolisten", "tcp"],
+                pass_fds=(escrita,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL, start_new_session=True)
+            os.close(escrita)
+            escrita = None
+            numero = b""
+            with os.fdopen(leitura, "rb") as f:
+                leitura = None
+                while not numero.endswith(b"\n"):
+                    pedaco = f.read(1)  # ready once the server accepts connections
+                    if not pedaco:
+                        raise RuntimeError("o Xvfb terminou sem abrir uma tela")
+                    numero += pedaco
+            self.display = ":" + numero.decode().strip()
+        except BaseException:
+            for fd in (leitura, escrita):
+                if fd is not None:
+                    os.close(fd)
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        if self.processo is not None:
+            _encerra(self.processo)
+            self.processo = None
+
+    def env(self):
+        e = dict(os.environ)
+        e["DISPLAY"] = self.display
+        e.pop("XAUTHORITY", None)
+        return e
+
+
+def _encerra(processo, espera=10):
+    """Stops a process we started (its pid only): SIGTERM, then SIGKILL."""
+    if processo.poll() is None:
+        processo.send_signal(signal.SIGTERM)
+        try:
+            processo.wait(espera)
+        except subprocess.TimeoutExpired:
+            processo.kill()
+            processo.wait()
+
+
+# --- Working folder --------------------------------------------------------------------------
+
+class Mesa:
+    """A temporary working folder with Imagens/ and Fontes/ as the program expects them.
+    remover: picture names to leave out; substituir: {name: bytes} to write instead."""
+
+    def __init__(self, fixtures, fontes, remover=(), substituir=None):
+        self.dir = tempfile.mkdtemp(prefix="quirindal-e2e-")
+        imagens = os.path.join(self.dir, "Imagens")
+        shutil.copytree(fixtures, imagens)
+        shutil.copytree(fontes, os.path.join(self.dir, "Fontes"))
+        for nome in remover:
+            os.remove(os.path.join(imagens, nome))
+        for nome, conteudo in (substituir or {}).items():
+            with open(os.path.join(imagens, nome), "wb") as f:
+                f.write(conteudo)
+
+    def apaga(self):
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+
+# --- The program -----------------------------------------------------------------------------
+
+class Programa:
+    """The game running in a working folder; stdout and stderr go to files there."""
+
+    def __init__(self, caminho, cwd, env):
+        self._saida = os.path.join(cwd, "saida.txt")
+        self._erros = os.path.join(cwd, "erros.txt")
+        with open(self._saida, "wb") as so, open(self._erros, "wb") as se:
+            self.processo = subprocess.Popen([caminho], cwd=cwd, env=env, stdin=subprocess.DEVNULL,
+                                             stdout=so, stderr=se)
+
+    def vivo(self):
+        return self.processo.poll() is None
+
+    def espera_fim(self, timeout=ESPERA):
+        """The exit status; fails the test if the program is still running after timeout."""
+        try:
+            return self.processo.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("o programa não terminou em %.0f s" % timeout) from None
+
+    def saida(self):
+        with open(self._saida, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    def erros(self):
+        with open(self._erros, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    def encerra(self):
+        _encerra(self.processo)
+
+
+# --- Windows ---------------------------------------------------------------------------------
+
+class Janela:
+    """One X window of the program, by id."""
+
+    def __init__(self, sessao, wid):
+        self.sessao = sessao
+        self.id = wid
+
+    def __repr__(self):
+        return "Janela(0x%x)" % self.id
+
+    def _x(self, *cmd, **kw):
+        return self.sessao.x(*cmd, **kw)
+
+    def titulo(self):
+        return self.sessao.titulo(self.id)
+
+    def info(self):
+        """xwininfo's fields: largura, altura, x, y (absolute), visivel."""
+        texto = self._x("xwininfo", "-id", str(self.id))
+        campo = lambda nome: re.search(r"^\s*" + nome + r":\s*(\S+)", texto, re.M).group(1)
+        return {
+            "largura": int(campo("Width")),
+            "altura": int(campo("Height")),
+            "x": int(campo("Absolute upper-left X")),
+            "y": int(campo("Absolute upper-left Y")),
+            "visivel": campo("Map State") == "IsViewable",
+        }
+
+    def tamanho(self):
+        i = self.info()
+        return i["largura"], i["altura"]
+
+    def existe(self):
+        try:
+            return self.info()["visivel"]
+        except (subprocess.CalledProcessError, AttributeError):
+            return False
+
+    def captura(self):
+        return Imagem.de_ppm(self._x("import", "-window", str(self.id), "-depth", "8", "ppm:-",
+                                     texto=False))
+
+    def espera_desenho(self, condicao, timeout=ESPERA, mensagem=None):
+        """Captures until condicao(imagem) holds; returns that capture."""
+        achada = []
+
+        def tenta():
+            img = self.captura()
+            if condicao(img):
+                achada.append(img)
+                return True
+            return False
+
+        wait_until(tenta, timeout, 0.1, mensagem or "desenho esperado em %r" % self)
+        return achada[-1]
+
+    def clica(self, x, y, botao=1):
+        """A real click (XTest) at (x, y) inside the window."""
+        self._x("xdotool", "mousemove", "--window", str(self.id), str(x), str(y), "click", str(botao))
+
+    def fecha(self):
+        """What a window manager's close button does: WM_DELETE_WINDOW."""
+        self._x(self.sessao.config.fecha, str(self.id))
+
+    def espera_sumir(self, timeout=ESPERA):
+        wait_until(lambda: not self.existe(), timeout, mensagem="%r continua aberta" % self)
+
+
+# --- Everything together ---------------------------------------------------------------------
+
+class Sessao:
+    """Xvfb + working folder + running program; a context manager that cleans all up."""
+
+    def __init__(self, cfg=None, remover=(), substituir=None, tela="1280x1024x24"):
+        self.config = cfg or config()
+        self._remover = remover
+        self._substituir = substituir
+        self.xvfb = Xvfb(tela)
+        self.mesa = None
+        self.programa = None
+
+    def __enter__(self):
+        try:
+            self.xvfb.__enter__()
+            self.mesa = Mesa(self.config.fixtures, self.config.fontes, self._remover,
+                             self._substituir)
+            self.programa = Programa(self.config.programa, self.mesa.dir, self.xvfb.env())
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        if self.programa is not None:
+            self.programa.encerra()
+        self.xvfb.__exit__()
+        if self.mesa is not None:
+            self.mesa.apaga()
+
+    def x(self, *cmd, texto=True):
+        """Runs an X client on our display; its stdout (str, or bytes with texto=False)."""
+        r = subprocess.run(list(cmd), env=self.xvfb.env(), stdin=subprocess.DEVNULL,
+                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=30, check=True)
+        return r.stdout.decode("utf-8", "replace") if texto else r.stdout
+
+    def titulo(self, wid):
+        # getwindowname gives _NET_WM_NAME's UTF-8 as it is.
+        return self.x("xdotool", "getwindowname", str(wid), texto=False).decode(
+            "utf-8", "replace").rstrip("\n")
+
+    def janelas(self, titulo):
+        """The viewable windows whose title is exactly titulo (UTF-8)."""
+        # xdotool's regex runs byte-wise and ignores case: search by the plain-ASCII start
+        # of the title, then compare the whole title exactly.
+        inicio = re.match(r"[A-Za-z0-9 ]*", titulo).group(0)
+        try:
+            ids = self.x("xdotool", "search", "--onlyvisible", "--name", "^" + inicio).split()
+        except subprocess.CalledProcessError:
+            return []  # xdotool exits 1 when nothing matches
+        achadas = []
+        for wid in ids:
+            try:
+                if self.titulo(wid) == titulo:
+                    achadas.append(Janela(self, int(wid)))
+            except subprocess.CalledProcessError:
+                pass  # gone meanwhile
+        return achadas
+
+    def janela(self, titulo, timeout=ESPERA):
+        """Waits until exactly one viewable window has this title and returns it."""
+        def uma():
+            if not self.programa.vivo():
+                raise AssertionError("o programa terminou (status %s) antes de abrir %r; stderr:\n%s"
+                                     % (self.programa.processo.returncode, titulo,
+                                        self.programa.erros()))
+            js = self.janelas(titulo)
+            return js[0] if len(js) == 1 else None
+        return wait_until(uma, timeout, mensagem="janela %r não apareceu" % titulo)
+
+
+class CasoE2E(unittest.TestCase):
+    """unittest base: self.inicia(...) gives a started Sessao cleaned up after the test."""
+
+    def inicia(self, **kw):
+        s = Sessao(**kw)
+        s.__enter__()
+        self.addCleanup(s.__exit__, None, None, None)
+        return s

@@ -1,0 +1,118 @@
+"""The game window opened from the menu of the real program, played with real clicks."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import quirindal_e2e as e2e
+from quirindal_e2e import (BOTAO, CORES_TIPOS, CORINGA, FUNDO_MENU, MESA, TITULO_JOGO,
+                           TITULO_MENU, VERSO, near, tipo_da_cor)
+
+DECK_Y = 150
+MAO_Y = 370
+SLOTS_X = (100, 249, 398, 547, 696)  # where the hand slots are drawn
+# The deck's tail card is at 749 under its neighbour at 722: only 823..848 of it shows.
+CAUDA_X = 836
+PENULTIMA_X = CAUDA_X - 27
+
+
+def x_da_cabeca(n):
+    return 749 - 27 * (n - 1)
+
+
+def cabeca_em(img, n):
+    """The deck's head card (n cards) starts exactly where n cards put it: the kind, or None."""
+    x = x_da_cabeca(n)
+    if not near(img.pixel(x - 5, DECK_Y), MESA):
+        return None
+    return tipo_da_cor(img.pixel(x + 5, DECK_Y))
+
+
+def slot(img, i):
+    return img.pixel(SLOTS_X[i] + 50, MAO_Y)
+
+
+def menu_desenhado(img):
+    return near(img.pixel(310, 100), BOTAO) and near(img.pixel(100, 300), FUNDO_MENU)
+
+
+def abre_jogo(s):
+    menu = s.janela(TITULO_MENU)
+    menu.espera_desenho(menu_desenhado, mensagem="o menu não desenhou")
+    menu.clica(400, 120)
+    jogo = s.janela(TITULO_JOGO)
+    primeiro = jogo.espera_desenho(lambda img: cabeca_em(img, 18) is not None
+                                   and near(slot(img, 4), CORINGA),
+                                   mensagem="primeiro quadro do jogo")
+    return menu, jogo, primeiro
+
+
+class JogoTeste(e2e.CasoE2E):
+    def test_comprar_jogar_e_sair(self):
+        s = self.inicia()
+        menu, jogo, img = abre_jogo(s)
+        self.assertEqual(jogo.titulo(), TITULO_JOGO)
+        self.assertEqual(jogo.tamanho(), (900, 550))
+        self.assertTrue(menu.existe(), "o menu sumiu ao abrir o jogo")
+
+        for i in range(4):
+            self.assertTrue(near(slot(img, i), VERSO), "lugar %d: %s" % (i, slot(img, i)))
+        self.assertTrue(near(img.pixel(150, 480 + 25), BOTAO))
+        self.assertTrue(near(img.pixel(510, 480 + 25), BOTAO))
+        cabeca = cabeca_em(img, 18)
+        cauda = tipo_da_cor(img.pixel(CAUDA_X, DECK_Y))
+        penultima = tipo_da_cor(img.pixel(PENULTIMA_X, DECK_Y))
+        self.assertIsNotNone(cauda, "cauda do baralho: %s" % (img.pixel(CAUDA_X, DECK_Y),))
+        self.assertIsNotNone(penultima)
+
+        # Buying moves the head card into the leftmost free slot.
+        jogo.clica(275, 505)
+        img = jogo.espera_desenho(lambda i: cabeca_em(i, 17) is not None,
+                                  mensagem="o baralho não ficou com 17 cartas")
+        self.assertTrue(near(slot(img, 0), CORES_TIPOS[cabeca]),
+                        "lugar 0 mostra %s, a cabeça era do tipo %d" % (slot(img, 0), cabeca))
+        for i in range(1, 4):
+            self.assertTrue(near(slot(img, i), VERSO))
+        self.assertTrue(near(slot(img, 4), CORINGA))
+        self.assertEqual(tipo_da_cor(img.pixel(CAUDA_X, DECK_Y)), cauda)
+
+        # Playing it puts it on the tail; two equal cards already there make it leave with them.
+        jogo.clica(150, 370)
+        img = jogo.espera_desenho(lambda i: near(slot(i, 0), VERSO),
+                                  mensagem="o lugar 0 não voltou ao verso")
+        if cabeca == cauda == penultima:
+            self.assertIsNotNone(cabeca_em(img, 15), "trinca na cauda: esperava 15 cartas")
+        else:
+            self.assertIsNotNone(cabeca_em(img, 18), "esperava 18 cartas")
+            self.assertEqual(tipo_da_cor(img.pixel(CAUDA_X, DECK_Y)), cabeca)
+            self.assertEqual(tipo_da_cor(img.pixel(PENULTIMA_X, DECK_Y)), cauda)
+        self.assertTrue(near(slot(img, 4), CORINGA))
+
+        # "Sair" gives the menu back, drawing and answering again.
+        jogo.clica(625, 505)
+        jogo.espera_sumir()
+        self.assertTrue(s.programa.vivo())
+        self.assertTrue(menu.existe())
+        menu.espera_desenho(menu_desenhado, mensagem="o menu não voltou a desenhar")
+        menu.clica(400, 520)
+        self.assertEqual(s.programa.espera_fim(), 0, s.programa.erros())
+
+    def test_fechar_o_jogo_volta_ao_menu(self):
+        s = self.inicia()
+        menu, jogo, _ = abre_jogo(s)
+        jogo.fecha()
+        jogo.espera_sumir()
+        self.assertTrue(s.programa.vivo(), "fechar o jogo terminou o programa")
+        menu.espera_desenho(menu_desenhado, mensagem="o menu não voltou a desenhar")
+        # The menu still opens a new game after that.
+        menu.clica(400, 120)
+        jogo = s.janela(TITULO_JOGO)
+        jogo.fecha()
+        jogo.espera_sumir()
+        menu.fecha()
+        self.assertEqual(s.programa.espera_fim(), 0, s.programa.erros())
+
+
+if __name__ == "__main__":
+    e2e.principal()
