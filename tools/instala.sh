@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing from the given list (quick when none is).
+set -euo pipefail
+
+faltam=()
+for pacote in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pacote" 2>/dev/null | grep -q "install ok installed"; then
+        faltam+=("$pacote")
+    fi
+done
+[ ${#faltam[@]} -eq 0 ] && exit 0
+
+echo "Instalando: ${faltam[*]}"
+sudo_se_preciso() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+sudo_se_preciso apt-get update -q
+sudo_se_preciso env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${faltam[@]}"

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the game. Works from any folder: the game runs in the repository,
+# where its Imagens/ and Fontes/ folders are.
+set -euo pipefail
+raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev
+cmake -S "$raiz" -B "$raiz/build" -DCMAKE_BUILD_TYPE=Release -DQUIRINDAL_TESTS=OFF >/dev/null
+cmake --build "$raiz/build" --target quirindal -j"$(nproc)"
+
+cd "$raiz"
+exec "$raiz/build/quirindal"

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: unit, drawing and end-to-end tests, then the unit tests
+# again under AddressSanitizer so a leaked or twice-freed node fails the run.
+set -euo pipefail
+raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+nucleos="$(nproc)"
+
+bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libgtest-dev \
+    xvfb xauth xdotool x11-utils libx11-dev libgl1-mesa-dri imagemagick python3
+
+cmake -S "$raiz" -B "$raiz/build-testes" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$raiz/build-testes" -j"$nucleos"
+ctest --test-dir "$raiz/build-testes" --output-on-failure -j"$nucleos"
+
+cmake -S "$raiz" -B "$raiz/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQUIRINDAL_SANITIZE=ON >/dev/null
+cmake --build "$raiz/build-asan" --target testes_unidade -j"$nucleos"
+ctest --test-dir "$raiz/build-asan" --output-on-failure -j"$nucleos"
