@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Gera todas as imagens de Imagens/ a partir dos SVGs de art/.
+# Pode ser rodado de qualquer diretório e quantas vezes quiser.
+set -euo pipefail
+
+raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$raiz"
+
+for cmd in rsvg-convert convert identify; do
+    command -v "$cmd" >/dev/null || { echo "falta o programa: $cmd" >&2; exit 1; }
+done
+
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+
+erros=0
+
+confere() { # arquivo largura altura
+    local tam
+    tam="$(identify -format '%wx%h' "$1")"
+    if [[ "$tam" != "$2x$3" ]]; then
+        echo "ERRO: $1 saiu com $tam, esperado $2x$3" >&2
+        erros=$((erros + 1))
+    else
+        echo "ok  $1 ($tam)"
+    fi
+}
+
+png() { # svg saida largura altura
+    rsvg-convert -w "$3" -h "$4" -o "$2" "$1"
+    confere "$2" "$3" "$4"
+}
+
+jpg() { # svg saida largura altura  (JPEG não tem transparência: achata sobre preto)
+    rsvg-convert -w "$3" -h "$4" -o "$tmp/j.png" "$1"
+    convert "$tmp/j.png" -background black -flatten -strip -quality 90 "$2"
+    confere "$2" "$3" "$4"
+}
+
+mkdir -p Imagens
+
+# Cartas (as criaturas vêm primeiro: a ilustração do tutorial usa os PNGs delas)
+for i in 1 2 3 4 5 6 7 8 9 10; do
+    png "art/cartas/carta$i.svg" "Imagens/Carta$i.png" 101 137
+done
+png art/cartas/cartaJ.svg    Imagens/CartaJ.png    101 137
+png art/cartas/cartaTras.svg Imagens/CartaTras.png 101 137
+
+# Telas e peças de interface
+png art/botao.svg          Imagens/BotaoMolde.png        250 50
+jpg art/menu.svg           Imagens/BG2.jpg               800 600
+png art/mesa.svg           Imagens/BG4.png               900 550
+png art/mudacartas.svg     Imagens/MudaCartasFundo.png   754 665
+png art/tutorial.svg       Imagens/TutorialFundo.png     800 600
+png art/tutorial1.svg      Imagens/Tutorial1.png         400 250
+jpg art/sobre.svg          Imagens/Sj.jpg                600 375
+
+if (( erros > 0 )); then
+    echo "$erros imagem(ns) com tamanho errado" >&2
+    exit 1
+fi
+echo "tudo certo"
