@@ -67,7 +67,8 @@ BENCHMARK(PercursoDoBaralho)->Arg(18)->Arg(28)->Unit(benchmark::kMicrosecond);
 // the kept pictures it uses.
 void FiguraLidaDoDisco(benchmark::State& estado) {
     for (auto _ : estado) {
-        for (const char* f : {"Imagens/CartaJ.png", "Imagens/CartaTras.png", "Imagens/BotaoMolde.png"}) {
+        for (const char* f :
+             {"Imagens/CartaJ.png", "Imagens/CartaTras.png", "Imagens/BotaoMolde.png"}) {
             sf::Texture t;
             t.loadFromFile(f);
             benchmark::DoNotOptimize(t.getSize());
@@ -78,7 +79,8 @@ BENCHMARK(FiguraLidaDoDisco)->Unit(benchmark::kMicrosecond);
 
 void FiguraGuardada(benchmark::State& estado) {
     for (auto _ : estado) {
-        for (const char* f : {"Imagens/CartaJ.png", "Imagens/CartaTras.png", "Imagens/BotaoMolde.png"}) {
+        for (const char* f :
+             {"Imagens/CartaJ.png", "Imagens/CartaTras.png", "Imagens/BotaoMolde.png"}) {
             benchmark::DoNotOptimize(Recursos::Textura(f).getSize());
         }
     }

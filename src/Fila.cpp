@@ -3,8 +3,8 @@
 namespace {
 // The three tail cards, tail first: three equal, or a joker with the other two equal.
 bool Combinam(int c1, int c2, int c3) {
-    return (c1 == c2 && c1 == c3 && c2 == c3) || (c1 == c2 && c3 == 0) ||
-           (c1 == c3 && c2 == 0) || (c2 == c3 && c1 == 0);
+    return (c1 == c2 && c1 == c3 && c2 == c3) || (c1 == c2 && c3 == 0) || (c1 == c3 && c2 == 0) ||
+           (c2 == c3 && c1 == 0);
 }
 } // namespace
 

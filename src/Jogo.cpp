@@ -193,9 +193,7 @@ void ImprimeResultado(sf::RenderTarget& Janela, const Fila& Baralho) {
 
 // --- Game window -----------------------------------------------------------------------------
 
-bool EstadoJogo::acabou() const {
-    return Baralho.vazia() || Baralho.getTamanho() > LimiteBaralho;
-}
+bool EstadoJogo::acabou() const { return Baralho.vazia() || Baralho.getTamanho() > LimiteBaralho; }
 
 void EstadoJogo::comeca() {
     CriaBaralho(Baralho, CartasIniciais);

@@ -99,8 +99,9 @@ void TrataEventoMenu(const sf::Event& evento, sf::RenderWindow& janela, EstadoMe
     if (evento.type == sf::Event::Closed) {
         janela.close();
     } else if (CliqueEsquerdo(evento)) {
-        CliqueMenu(static_cast<float>(evento.mouseButton.x), static_cast<float>(evento.mouseButton.y),
-                   estado.TexC1, estado.TexC2, estado.TexC3, janela, estado.c1, estado.c2);
+        CliqueMenu(static_cast<float>(evento.mouseButton.x),
+                   static_cast<float>(evento.mouseButton.y), estado.TexC1, estado.TexC2,
+                   estado.TexC3, janela, estado.c1, estado.c2);
     }
 }
 

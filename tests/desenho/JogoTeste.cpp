@@ -91,8 +91,11 @@ TEST_F(JogoNaJanela, MaoNasCincoPosicoes) {
     janela.clear(sf::Color::Black);
     ImprimeMao(c1, c2, c3, janela, jogo.Mao);
     const sf::Image imagem = Captura(janela);
-    const std::pair<unsigned, sf::Color> slots[] = {
-        {100, Cores::Verso}, {249, Tipo2}, {398, Cores::Verso}, {547, Tipo3}, {696, Cores::Coringa}};
+    const std::pair<unsigned, sf::Color> slots[] = {{100, Cores::Verso},
+                                                    {249, Tipo2},
+                                                    {398, Cores::Verso},
+                                                    {547, Tipo3},
+                                                    {696, Cores::Coringa}};
     for (const auto& [x, cor] : slots) {
         EXPECT_TRUE(CorEm(imagem, x - 1, 368, sf::Color::Black)) << "left of the slot at " << x;
         EXPECT_TRUE(CorEm(imagem, x + 50, 368, cor)) << "slot at " << x;
@@ -107,9 +110,9 @@ TEST_F(JogoNaJanela, ResultadoNasSuasCores) {
         std::size_t cartas;
         sf::Color palavra, ausente;
     };
-    for (const Caso& caso : {Caso{0, sf::Color::Blue, sf::Color::Red},
-                             Caso{27, sf::Color::Red, sf::Color::Blue},
-                             Caso{28, sf::Color::Red, sf::Color::Blue}}) {
+    for (const Caso& caso :
+         {Caso{0, sf::Color::Blue, sf::Color::Red}, Caso{27, sf::Color::Red, sf::Color::Blue},
+          Caso{28, sf::Color::Red, sf::Color::Blue}}) {
         Fila baralho;
         Preenche(baralho, Repete({1, 2}, caso.cartas));
         janela.clear(sf::Color::White);
@@ -231,10 +234,10 @@ TEST_F(JogoNaJanela, BordasDasCaixasDaMao) {
     struct Caso {
         int x, y, slot;
     };
-    for (const Caso& caso : {Caso{250, 350, 1}, Caso{100, 300, 0}, Caso{201, 437, 0},
-                             Caso{350, 437, 1}, Caso{400, 300, 2}, Caso{500, 350, 2},
-                             Caso{549, 350, 3}, Caso{650, 350, 3}, Caso{699, 350, 4},
-                             Caso{799, 350, 4}}) {
+    for (const Caso& caso :
+         {Caso{250, 350, 1}, Caso{100, 300, 0}, Caso{201, 437, 0}, Caso{350, 437, 1},
+          Caso{400, 300, 2}, Caso{500, 350, 2}, Caso{549, 350, 3}, Caso{650, 350, 3},
+          Caso{699, 350, 4}, Caso{799, 350, 4}}) {
         EstadoJogo j;
         Preenche(j.Baralho, {3, 1});
         PreencheMao(j.Mao, {2, 2, 2, 2, 2});

@@ -38,7 +38,7 @@ TEST_F(MenuNaJanela, FundoBotoesRotulosETitulo) {
 TEST_F(MenuNaJanela, CliquesForaDosBotoesNaoFazemNada) {
     const sf::Event eventos[] = {
         CliqueEm(299, 120), CliqueEm(551, 120), CliqueEm(400, 146), CliqueEm(400, 194),
-        CliqueEm(400, 94),  CliqueEm(400, 546), CliqueEm(10, 10),
+        CliqueEm(400, 94), CliqueEm(400, 546), CliqueEm(10, 10),
         // Right and middle buttons never act, not even on "Sair".
         CliqueEm(400, 520, sf::Mouse::Right), CliqueEm(400, 520, sf::Mouse::Middle),
         // Neither do the buttons of screens that are not there yet.

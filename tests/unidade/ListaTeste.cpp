@@ -51,8 +51,8 @@ TEST(Lista, RecusasNaoMudamNadaNemACartaDeSaida) {
         int pos;
     };
     const Caso casos[] = {
-        {"free slot", {1, -1, -1, -1, 0}, 2},    {"empty hand", {-1, -1, -1, -1, -1}, 0},
-        {"below range", {1, 2, 3, 0, 1}, -1},    {"above range", {1, 2, 3, 0, 1}, 5},
+        {"free slot", {1, -1, -1, -1, 0}, 2},           {"empty hand", {-1, -1, -1, -1, -1}, 0},
+        {"below range", {1, 2, 3, 0, 1}, -1},           {"above range", {1, 2, 3, 0, 1}, 5},
         {"far above range", {1, -1, -1, -1, -1}, 1000},
     };
     for (const Caso& caso : casos) {
