@@ -26,6 +26,7 @@ Typical use in a test:
 """
 
 import argparse
+import ctypes
 import os
 import re
 import shutil
@@ -185,14 +186,19 @@ class Xvfb:
         self.tela = tela
         self.processo = None
         self.display = None
+        self.registro = None  # the server's own messages
 
     def __enter__(self):
         leitura, escrita = os.pipe()
         try:
+            self.registro = tempfile.NamedTemporaryFile(prefix="quirindal-xvfb-", suffix=".log")
+            # -noreset: otherwise the server resets whenever its last client leaves, and a
+            # program connecting during a reset fails to open the display.
             self.processo = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(escrita), "-screen", "0", self.tela, "-nolisten", "tcp"],
+                ["Xvfb", "-displayfd", str(escrita), "-screen", "0", self.tela, "-nolisten", "tcp",
+                 "-noreset"],
                 pass_fds=(escrita,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                stderr=subprocess.DEVNULL, start_new_session=True)
+                stderr=self.registro, preexec_fn=_morre_com_o_pai)
             os.close(escrita)
             escrita = None
             numero = b""
@@ -216,12 +222,26 @@ class Xvfb:
         if self.processo is not None:
             _encerra(self.processo)
             self.processo = None
+        if self.registro is not None:
+            self.registro.close()
+            self.registro = None
+
+    def mensagens(self):
+        with open(self.registro.name, encoding="utf-8", errors="replace") as f:
+            return f.read()
 
     def env(self):
         e = dict(os.environ)
         e["DISPLAY"] = self.display
         e.pop("XAUTHORITY", None)
         return e
+
+
+def _morre_com_o_pai():
+    # Runs in the child before exec: a harness killed outright (a ctest timeout, say) must
+    # not leave an X server or a game window behind.
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
 def _encerra(processo, espera=10):
@@ -266,7 +286,7 @@ class Programa:
         self._erros = os.path.join(cwd, "erros.txt")
         with open(self._saida, "wb") as so, open(self._erros, "wb") as se:
             self.processo = subprocess.Popen([caminho], cwd=cwd, env=env, stdin=subprocess.DEVNULL,
-                                             stdout=so, stderr=se)
+                                             stdout=so, stderr=se, preexec_fn=_morre_com_o_pai)
 
     def vivo(self):
         return self.processo.poll() is None
@@ -424,9 +444,10 @@ class Sessao:
         """Waits until exactly one viewable window has this title and returns it."""
         def uma():
             if not self.programa.vivo():
-                raise AssertionError("o programa terminou (status %s) antes de abrir %r; stderr:\n%s"
-                                     % (self.programa.processo.returncode, titulo,
-                                        self.programa.erros()))
+                raise AssertionError(
+                    "o programa terminou (status %s) antes de abrir %r; stderr:\n%s\nXvfb %s:\n%s"
+                    % (self.programa.processo.returncode, titulo, self.programa.erros(),
+                       self.xvfb.display, self.xvfb.mensagens()))
             js = self.janelas(titulo)
             return js[0] if len(js) == 1 else None
         return wait_until(uma, timeout, mensagem="janela %r não apareceu" % titulo)
