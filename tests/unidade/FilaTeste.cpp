@@ -90,6 +90,13 @@ struct CasoCauda {
     std::vector<int> depois;
 };
 
+void PrintTo(const CasoCauda& caso, std::ostream* os) {
+    *os << "deck";
+    for (int c : caso.antes) {
+        *os << ' ' << c;
+    }
+}
+
 class CombinacaoNaCauda : public testing::TestWithParam<CasoCauda> {};
 
 TEST_P(CombinacaoNaCauda, TiraTresQuandoCombinamSenaoDeixaIgual) {
@@ -119,7 +126,15 @@ INSTANTIATE_TEST_SUITE_P(
         // only the tail counts, and only once
         CasoCauda{{1, 1, 1, 2}, false, {1, 1, 1, 2}}, CasoCauda{{2, 2, 1, 1, 1}, true, {2, 2}},
         // too short to look at
-        CasoCauda{{}, false, {}}, CasoCauda{{2}, false, {2}}, CasoCauda{{2, 2}, false, {2, 2}}));
+        CasoCauda{{}, false, {}}, CasoCauda{{2}, false, {2}}, CasoCauda{{2, 2}, false, {2, 2}}),
+    [](const testing::TestParamInfo<CasoCauda>& info) {
+        std::string nome = "cartas";
+        for (int c : info.param.antes) {
+            nome += std::to_string(c);
+        }
+        return nome + (info.param.combina ? "_combinam" : "_ficam") + "_" +
+               std::to_string(info.index);
+    });
 
 TEST(Fila, DevolveCadaNoQueCria) {
     for (int n : {0, 1, 2, 28}) {
