@@ -259,7 +259,8 @@ def _encerra(processo, espera=10):
 
 class Mesa:
     """A temporary working folder with Imagens/ and Fontes/ as the program expects them.
-    remover: picture names to leave out; substituir: {name: bytes} to write instead."""
+    remover: picture names to leave out; substituir: {name: bytes} to write instead. A name
+    with a folder in it ("Fontes/arial.ttf") is taken from the working folder instead."""
 
     def __init__(self, fixtures, fontes, remover=(), substituir=None):
         self.dir = tempfile.mkdtemp(prefix="quirindal-e2e-")
@@ -267,10 +268,14 @@ class Mesa:
         shutil.copytree(fixtures, imagens)
         shutil.copytree(fontes, os.path.join(self.dir, "Fontes"))
         for nome in remover:
-            os.remove(os.path.join(imagens, nome))
+            os.remove(self._caminho(nome))
         for nome, conteudo in (substituir or {}).items():
-            with open(os.path.join(imagens, nome), "wb") as f:
+            with open(self._caminho(nome), "wb") as f:
                 f.write(conteudo)
+
+    def _caminho(self, nome):
+        pasta = self.dir if "/" in nome else os.path.join(self.dir, "Imagens")
+        return os.path.join(pasta, nome)
 
     def apaga(self):
         shutil.rmtree(self.dir, ignore_errors=True)

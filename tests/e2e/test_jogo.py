@@ -113,6 +113,29 @@ class JogoTeste(e2e.CasoE2E):
         menu.fecha()
         self.assertEqual(s.programa.espera_fim(), 0, s.programa.erros())
 
+    def test_figuras_e_fonte_que_faltam_nao_param_o_jogo(self):
+        s = self.inicia(remover=["BG4.png", "CartaJ.png", "Fontes/Morvane Solid.ttf"],
+                        substituir={"CartaTras.png": b"not a picture"})
+        menu = s.janela(TITULO_MENU)
+        menu.espera_desenho(menu_desenhado, mensagem="o menu não desenhou")
+        menu.clica(400, 120)
+        jogo = s.janela(TITULO_JOGO)
+        # The table without its picture is a plain white panel; no joker, no card backs on it.
+        img = jogo.espera_desenho(lambda i: tipo_da_cor(i.pixel(x_da_cabeca(18) + 5, DECK_Y)),
+                                  mensagem="o baralho não apareceu")
+        branco = (255, 255, 255)
+        self.assertTrue(near(img.pixel(x_da_cabeca(18) - 5, DECK_Y), branco))
+        for i in range(5):
+            self.assertTrue(near(slot(img, i), branco), "lugar %d: %s" % (i, slot(img, i)))
+        jogo.clica(275, 505)
+        img = jogo.espera_desenho(lambda i: tipo_da_cor(slot(i, 0)) is not None,
+                                  mensagem="a compra não chegou à mão")
+        jogo.clica(625, 505)
+        jogo.espera_sumir()
+        menu.clica(400, 520)
+        self.assertEqual(s.programa.espera_fim(), 0, s.programa.erros())
+        self.assertIn("Failed to load", s.programa.erros())
+
 
 if __name__ == "__main__":
     e2e.principal()
