@@ -12,6 +12,10 @@ inline void AbreJanela(sf::RenderWindow& janela, unsigned largura, unsigned altu
                   sf::Style::Titlebar | sf::Style::Close);
 }
 
+// The button picture's size; every button's click box covers it.
+constexpr float BotaoLargura = 250.f;
+constexpr float BotaoAltura = 50.f;
+
 inline bool CliqueEsquerdo(const sf::Event& evento) {
     return evento.type == sf::Event::MouseButtonPressed &&
            evento.mouseButton.button == sf::Mouse::Left;

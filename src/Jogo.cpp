@@ -27,20 +27,6 @@ constexpr float InicioCaixaMao[Lista::Capacidade] = {100.f, 249.75f, 399.5f, 549
 constexpr float BotoesY = 480.f;
 constexpr float ComprarX = 150.f;
 constexpr float SairX = 500.f;
-constexpr float BotaoLargura = 250.f;
-constexpr float BotaoAltura = 50.f;
-
-sf::Text Texto(const sf::Font& fonte, const char* texto, unsigned tamanho, sf::Color cor, float x,
-               float y, sf::Uint32 estilo = sf::Text::Regular) {
-    sf::Text t(Utf8(texto), fonte, tamanho);
-    t.setFillColor(cor);
-    t.setStyle(estilo);
-    t.setPosition(x, y);
-    return t;
-}
-
-const sf::Font& FonteTitulos() { return Recursos::Fonte("Fontes/Morvane Solid.ttf"); }
-const sf::Font& FonteTextos() { return Recursos::Fonte("Fontes/arial.ttf"); }
 } // namespace
 
 // --- Rules -----------------------------------------------------------------------------------
@@ -109,37 +95,27 @@ void AdicionaCarta(Fila& Baralho) {
         Baralho.insere(Carta(SorteiaTipo()), Ok);
         return;
     }
-    int pode[Tipos];
-    PermiteTodos(pode);
     Carta C1, C2;
-    bool t = false;
     Baralho.eliminaUltimo(C1, Ok);
-    if (!Baralho.vazia()) {
+    const bool t = !Baralho.vazia(); // a second card stood before the tail
+    if (t) {
         Baralho.eliminaUltimo(C2, Ok);
-        t = true;
     }
+    // A pair at the tail must not get the third card of its kind; a pair of jokers forbids 3.
+    int proibido = 0;
     if (t && C1 == C2) {
-        // A pair at the tail must not get the third card of its kind.
         const int codigo = C1.getCodigo();
-        pode[(codigo == 1 || codigo == 2) ? codigo - 1 : 2] = 0;
-        bool add = false;
-        while (!add) {
-            const int tipo = SorteiaTipo();
-            if (pode[tipo - 1] == tipo) {
-                Baralho.insere(C2, Ok);
-                Baralho.insere(C1, Ok);
-                Baralho.insere(Carta(tipo), Ok);
-                add = true;
-            }
-        }
-    } else {
-        const int tipo = SorteiaTipo();
-        if (t) {
-            Baralho.insere(C2, Ok);
-        }
-        Baralho.insere(C1, Ok);
-        Baralho.insere(Carta(tipo), Ok);
+        proibido = (codigo == 1 || codigo == 2) ? codigo : 3;
     }
+    int tipo = SorteiaTipo();
+    while (tipo == proibido) {
+        tipo = SorteiaTipo();
+    }
+    if (t) {
+        Baralho.insere(C2, Ok);
+    }
+    Baralho.insere(C1, Ok);
+    Baralho.insere(Carta(tipo), Ok);
 }
 
 // --- Table drawing ---------------------------------------------------------------------------
@@ -182,11 +158,11 @@ void ImprimeBotao(sf::RenderTarget& Janela) {
 }
 
 void ImprimeResultado(sf::RenderTarget& Janela, const Fila& Baralho) {
-    const sf::Font& font = FonteTitulos();
-    const sf::Text aux = Texto(font, "Você", 70, sf::Color::Black, 360, 100);
+    const sf::Font& font = Recursos::FonteTitulos();
+    const sf::Text aux = TextoFixo(font, "Você", 70, sf::Color::Black, 360, 100);
     const bool venceu = Baralho.vazia();
-    const sf::Text resultado = Texto(font, venceu ? "Venceu !!!" : "Perdeu", 100,
-                                     venceu ? sf::Color::Blue : sf::Color::Red, 260, 250);
+    const sf::Text resultado = TextoFixo(font, venceu ? "Venceu !!!" : "Perdeu", 100,
+                                         venceu ? sf::Color::Blue : sf::Color::Red, 260, 250);
     Janela.draw(aux);
     Janela.draw(resultado);
 }
@@ -202,13 +178,15 @@ void EstadoJogo::comeca() {
 }
 
 CenaJogo::CenaJogo()
-    : t1(Texto(FonteTitulos(), "Baralho:", 30, sf::Color::Black, 10, 60, sf::Text::Bold)),
-      t2(Texto(FonteTitulos(), "Mao:", 30, sf::Color::Black, 10, 260, sf::Text::Bold)),
-      titulo(Texto(FonteTitulos(), "Quirindal", 50, sf::Color::Yellow, 330, 0)),
-      tj1(Texto(FonteTextos(), "Comprar", 30, sf::Color::Black, 215, 485)),
-      tj2(Texto(FonteTextos(), "Sair", 30, sf::Color::Black, 595, 485)),
-      tjAdd(Texto(FonteTextos(), "Adicionou", 30, sf::Color::Red, 680, 250)),
-      tjRem(Texto(FonteTextos(), "Removeu", 30, sf::Color::Green, 530, 250)) {
+    : t1(TextoFixo(Recursos::FonteTitulos(), "Baralho:", 30, sf::Color::Black, 10, 60,
+                   sf::Text::Bold)),
+      t2(TextoFixo(Recursos::FonteTitulos(), "Mao:", 30, sf::Color::Black, 10, 260,
+                   sf::Text::Bold)),
+      titulo(TextoFixo(Recursos::FonteTitulos(), "Quirindal", 50, sf::Color::Yellow, 330, 0)),
+      tj1(TextoFixo(Recursos::FonteTextos(), "Comprar", 30, sf::Color::Black, 215, 485)),
+      tj2(TextoFixo(Recursos::FonteTextos(), "Sair", 30, sf::Color::Black, 595, 485)),
+      tjAdd(TextoFixo(Recursos::FonteTextos(), "Adicionou", 30, sf::Color::Red, 680, 250)),
+      tjRem(TextoFixo(Recursos::FonteTextos(), "Removeu", 30, sf::Color::Green, 530, 250)) {
     background.setTexture(Recursos::Textura("Imagens/BG4.png"));
     background.setTextureRect({0, 0, 900, 550});
 }

@@ -6,8 +6,6 @@
 
 namespace {
 constexpr float BotaoX = 300.f;
-constexpr float BotaoLargura = 250.f;
-constexpr float BotaoAltura = 50.f;
 constexpr float PrimeiroBotaoY = 95.f;
 constexpr float EntreBotoes = 100.f;
 
@@ -26,11 +24,8 @@ Botao BotaoEm(float posX, float posY) {
     return Botao::Nenhum;
 }
 
-sf::Text Rotulo(const sf::Font& fonte, const char* texto, float x, float y) {
-    sf::Text t(Utf8(texto), fonte, 30);
-    t.setFillColor(sf::Color::Black);
-    t.setPosition(x, y);
-    return t;
+sf::Text Rotulo(const char* texto, float x, float y) {
+    return TextoFixo(Recursos::FonteTextos(), texto, 30, sf::Color::Black, x, y);
 }
 } // namespace
 
@@ -45,14 +40,10 @@ CenaMenu::CenaMenu() {
         botoes[i].setPosition(BotaoX, PrimeiroBotaoY + EntreBotoes * static_cast<float>(i));
     }
 
-    const sf::Font& arial = Recursos::Fonte("Fontes/arial.ttf");
-    rotulos = {Rotulo(arial, "Jogar", 385, 100), Rotulo(arial, "Tutorial", 375, 200),
-               Rotulo(arial, "Mudar Cartas", 335, 300), Rotulo(arial, "Sobre o jogo", 335, 400),
-               Rotulo(arial, "Sair", 395, 500)};
-
-    titulo = sf::Text(Utf8("Quirindal"), Recursos::Fonte("Fontes/Morvane Solid.ttf"), 30);
-    titulo.setFillColor(sf::Color::Yellow);
-    titulo.setPosition(40, 70);
+    rotulos = {Rotulo("Jogar", 385, 100), Rotulo("Tutorial", 375, 200),
+               Rotulo("Mudar Cartas", 335, 300), Rotulo("Sobre o jogo", 335, 400),
+               Rotulo("Sair", 395, 500)};
+    titulo = TextoFixo(Recursos::FonteTitulos(), "Quirindal", 30, sf::Color::Yellow, 40, 70);
 }
 
 void CenaMenu::desenha(sf::RenderTarget& janela) const {

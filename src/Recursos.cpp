@@ -23,4 +23,7 @@ const sf::Font& Fonte(const std::string& caminho) {
     return it->second;
 }
 
+const sf::Font& FonteTitulos() { return Fonte("Fontes/Morvane Solid.ttf"); }
+const sf::Font& FonteTextos() { return Fonte("Fontes/arial.ttf"); }
+
 } // namespace Recursos

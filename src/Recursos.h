@@ -14,4 +14,9 @@ const sf::Texture& Textura(const std::string& caminho);
 
 const sf::Font& Fonte(const std::string& caminho);
 
+// The face of titles, row labels and the result.
+const sf::Font& FonteTitulos();
+// The face of captions and long texts.
+const sf::Font& FonteTextos();
+
 } // namespace Recursos

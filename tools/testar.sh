@@ -5,10 +5,12 @@ set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 nucleos="$(nproc)"
 
-bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libgtest-dev \
+bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libgtest-dev libbenchmark-dev \
     xvfb xauth xdotool x11-utils libx11-dev libgl1-mesa-dri imagemagick python3
 
-cmake -S "$raiz" -B "$raiz/build-testes" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The benchmarks are built too, so they keep compiling; they run only on demand.
+cmake -S "$raiz" -B "$raiz/build-testes" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUIRINDAL_BENCHMARKS=ON >/dev/null
 cmake --build "$raiz/build-testes" -j"$nucleos"
 ctest --test-dir "$raiz/build-testes" --output-on-failure -j"$nucleos"
 

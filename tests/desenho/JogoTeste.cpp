@@ -25,6 +25,14 @@ class JogoNaJanela : public testing::Test {
         jogo.aumentaBaralho = contador;
     }
 
+    // The deck drawn alone on black, read back.
+    sf::Image DesenhaBaralho(const std::vector<int>& cartas) {
+        Preenche(jogo.Baralho, cartas);
+        janela.clear(sf::Color::Black);
+        ImprimeBaralho(c1, c2, c3, janela, jogo.Baralho);
+        return Captura(janela);
+    }
+
     void Clica(int x, int y, sf::Mouse::Button botao = sf::Mouse::Left) {
         TrataEventoJogo(CliqueEm(x, y, botao), janela, jogo);
     }
@@ -48,10 +56,7 @@ std::vector<int> Repete(std::vector<int> padrao, std::size_t n) {
 // --- Table drawing ---------------------------------------------------------------------------
 
 TEST_F(JogoNaJanela, BaralhoEmFileiraComACabecaPorCima) {
-    Preenche(jogo.Baralho, {1, 2, 3});
-    janela.clear(sf::Color::Black);
-    ImprimeBaralho(c1, c2, c3, janela, jogo.Baralho);
-    const sf::Image imagem = Captura(janela);
+    const sf::Image imagem = DesenhaBaralho({1, 2, 3});
     // 1 at 695 whole, then the right-hand strips of 2 (at 722) and 3 (at 749).
     EXPECT_TRUE(CorEm(imagem, 694, 168, sf::Color::Black));
     EXPECT_TRUE(CorEm(imagem, 695, 100, Tipo1));
@@ -68,10 +73,7 @@ TEST_F(JogoNaJanela, BaralhoEmFileiraComACabecaPorCima) {
 
 TEST_F(JogoNaJanela, BaralhoDe28ComecaEmX20EFicaComoEstava) {
     const std::vector<int> cartas = Repete({1, 2, 3, 0}, 28);
-    Preenche(jogo.Baralho, cartas);
-    janela.clear(sf::Color::Black);
-    ImprimeBaralho(c1, c2, c3, janela, jogo.Baralho);
-    const sf::Image imagem = Captura(janela);
+    const sf::Image imagem = DesenhaBaralho(cartas);
     EXPECT_TRUE(CorEm(imagem, 19, 168, sf::Color::Black));
     EXPECT_TRUE(CorEm(imagem, 20, 168, Tipo1));
     EXPECT_TRUE(CorEm(imagem, 120, 168, Tipo1));
@@ -80,9 +82,7 @@ TEST_F(JogoNaJanela, BaralhoDe28ComecaEmX20EFicaComoEstava) {
 }
 
 TEST_F(JogoNaJanela, BaralhoVazioNaoDesenhaNada) {
-    janela.clear(sf::Color::Black);
-    ImprimeBaralho(c1, c2, c3, janela, jogo.Baralho);
-    EXPECT_EQ(ContaCor(Captura(janela), {0, 0, 900, 550}, sf::Color::Black), 900 * 550);
+    EXPECT_EQ(ContaCor(DesenhaBaralho({}), {0, 0, 900, 550}, sf::Color::Black), 900 * 550);
     EXPECT_TRUE(jogo.Baralho.vazia());
 }
 
