@@ -1,6 +1,7 @@
 #include "Jogo.h"
 
 #include "Janela.h"
+#include "Laco.h"
 #include "Recursos.h"
 
 #include <cstdlib>
@@ -230,10 +231,13 @@ void CliqueNoJogo(float posX, float posY, sf::RenderWindow& Janela, Fila& Baralh
     }
 }
 
-void TrataEventoJogo(const sf::Event& evento, sf::RenderWindow& janela, EstadoJogo& jogo) {
+bool TrataEventoJogo(const sf::Event& evento, sf::RenderWindow& janela, EstadoJogo& jogo) {
+    bool mudou = false;
     if (evento.type == sf::Event::Closed) {
         janela.close();
+        mudou = true;
     } else if (CliqueEsquerdo(evento)) {
+        mudou = true;
         if (jogo.acabou()) {
             janela.close();
         } else {
@@ -251,25 +255,35 @@ void TrataEventoJogo(const sf::Event& evento, sf::RenderWindow& janela, EstadoJo
         AdicionaCarta(jogo.Baralho);
         jogo.aumentaBaralho = 1;
         jogo.contAdd = true;
+        mudou = true;
     }
+    return mudou;
 }
+
+namespace {
+class TelaDoJogo : public Tela {
+  public:
+    TelaDoJogo(const sf::Texture& c1, const sf::Texture& c2, const sf::Texture& c3)
+        : TexC1(c1), TexC2(c2), TexC3(c3) {
+        jogo.comeca();
+    }
+    bool trataEvento(const sf::Event& evento, sf::RenderWindow& janela) override {
+        return TrataEventoJogo(evento, janela, jogo);
+    }
+    void desenha(sf::RenderTarget& janela) override {
+        cena.desenha(janela, jogo, TexC1, TexC2, TexC3);
+    }
+
+  private:
+    const sf::Texture &TexC1, &TexC2, &TexC3;
+    EstadoJogo jogo;
+    const CenaJogo cena;
+};
+} // namespace
 
 void TelaJogo(const sf::Texture& TexC1, const sf::Texture& TexC2, const sf::Texture& TexC3) {
     sf::RenderWindow window;
     AbreJanela(window, 900, 550, "Quirindal!");
-    EstadoJogo jogo;
-    const CenaJogo cena;
-    jogo.comeca();
-
-    while (window.isOpen()) {
-        sf::Event evento;
-        while (window.pollEvent(evento)) {
-            TrataEventoJogo(evento, window, jogo);
-        }
-        if (!window.isOpen()) {
-            break;
-        }
-        cena.desenha(window, jogo, TexC1, TexC2, TexC3);
-        window.display();
-    }
+    TelaDoJogo tela(TexC1, TexC2, TexC3);
+    RodaTela(window, tela);
 }

@@ -76,8 +76,9 @@ class CenaJogo {
 void CliqueNoJogo(float posX, float posY, sf::RenderWindow& Janela, Fila& Baralho, Lista& Mao,
                   int& cont);
 
-// Handles one event of the game window, the random card after every fifth move included.
-void TrataEventoJogo(const sf::Event& evento, sf::RenderWindow& janela, EstadoJogo& jogo);
+// Handles one event of the game window, the random card after every fifth move included;
+// true when the table must be drawn again.
+bool TrataEventoJogo(const sf::Event& evento, sf::RenderWindow& janela, EstadoJogo& jogo);
 
 // Opens the game window with a new deal and runs it until it is closed.
 void TelaJogo(const sf::Texture& TexC1, const sf::Texture& TexC2, const sf::Texture& TexC3);

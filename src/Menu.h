@@ -36,8 +36,47 @@ struct EstadoMenu {
 void CliqueMenu(float posX, float posY, sf::Texture& TexC1, sf::Texture& TexC2, sf::Texture& TexC3,
                 sf::RenderWindow& Janela, int& c1, int& c2);
 
-// Handles one event of the menu window.
-void TrataEventoMenu(const sf::Event& evento, sf::RenderWindow& janela, EstadoMenu& estado);
+// Handles one event of the menu window; true when the menu must be drawn again.
+bool TrataEventoMenu(const sf::Event& evento, sf::RenderWindow& janela, EstadoMenu& estado);
 
 // Opens the menu window and runs it until it is closed.
 void TelaMenu();
+
+// --- Tutorial and about screens --------------------------------------------------------------
+
+extern const char* const TextoTutorial; // the rules, ten lines
+extern const char* const TextoSobre;    // the page about the game, 22 lines
+
+// The tutorial: background, its picture at (200, 0) and the rules in white.
+class CenaTutorial {
+  public:
+    CenaTutorial();
+    CenaTutorial(const CenaTutorial&) = delete;
+    CenaTutorial& operator=(const CenaTutorial&) = delete;
+    void desenha(sf::RenderTarget& janela) const;
+
+  private:
+    sf::Texture tutorial1, tutorialFundoTex;
+    sf::Sprite tsprite1, tutorialFundo;
+    sf::Text tm1;
+};
+
+// The about page: background and the text in black.
+class CenaSobre {
+  public:
+    CenaSobre();
+    CenaSobre(const CenaSobre&) = delete;
+    CenaSobre& operator=(const CenaSobre&) = delete;
+    void desenha(sf::RenderTarget& janela) const;
+
+  private:
+    sf::Texture sj1;
+    sf::Sprite sjsprite1;
+    sf::Text sjm1;
+};
+
+// The tutorial and about windows act on their close control alone.
+bool TrataEventoLeitura(const sf::Event& evento, sf::RenderWindow& janela);
+
+void TelaTutorial();
+void TelaSobreOJogo();

@@ -40,9 +40,7 @@ TEST_F(MenuNaJanela, CliquesForaDosBotoesNaoFazemNada) {
         CliqueEm(299, 120), CliqueEm(551, 120), CliqueEm(400, 146), CliqueEm(400, 194),
         CliqueEm(400, 94), CliqueEm(400, 546), CliqueEm(10, 10),
         // Right and middle buttons never act, not even on "Sair".
-        CliqueEm(400, 520, sf::Mouse::Right), CliqueEm(400, 520, sf::Mouse::Middle),
-        // Neither do the buttons of screens that are not there yet.
-        CliqueEm(400, 220), CliqueEm(400, 320), CliqueEm(400, 420)};
+        CliqueEm(400, 520, sf::Mouse::Right), CliqueEm(400, 520, sf::Mouse::Middle)};
     for (const sf::Event& e : eventos) {
         TrataEventoMenu(e, janela, estado);
         ASSERT_TRUE(janela.isOpen()) << "click at " << e.mouseButton.x << ", " << e.mouseButton.y;

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/System/Time.hpp>
+#include <SFML/Window/Event.hpp>
+
+#include <deque>
+#include <functional>
+
+// What a screen gives the shared window loop: how it handles one event, what it does once
+// all pending events are handled, and how it draws one frame.
+class Tela {
+  public:
+    virtual ~Tela() = default;
+    // True when what the window shows may have changed.
+    virtual bool trataEvento(const sf::Event& evento, sf::RenderWindow& janela) = 0;
+    // Runs once per pass, after the pending events; true when it changed what is shown.
+    virtual bool fimDoQuadro() { return false; }
+    // Draws a whole frame; the loop displays it.
+    virtual void desenha(sf::RenderTarget& janela) = 0;
+};
+
+// The loop every window runs. A pass takes every pending event, then the screen's
+// end-of-frame step, then draws and displays a frame, but only when something may have
+// changed: the first pass, an event the screen acted on, a focus gain, or a second gone by
+// (there is no expose event, and an uncovered window must come back). Between passes it
+// sleeps, so a window at rest costs next to nothing.
+//
+// Loops nest: a screen opened from an event of another window runs its own loop inside
+// that event. Meanwhile the outer windows' events are taken, so the desktop sees them
+// alive, and kept; each outer loop handles them in order once the inner screen returns.
+class Laco {
+  public:
+    static constexpr sf::Int32 SonoMs = 10;
+    static const sf::Time Repintura;
+
+    Laco(sf::RenderWindow& janela, Tela& tela);
+    ~Laco();
+    Laco(const Laco&) = delete;
+    Laco& operator=(const Laco&) = delete;
+
+    // One pass; true when it displayed a frame.
+    bool passo();
+    // Passes until the window is closed, sleeping between them.
+    void roda();
+
+    // An event to handle before the window's own pending ones: kept from an outer window
+    // while an inner screen ran, or made up by a test.
+    void guarda(const sf::Event& evento);
+    std::size_t guardados() const { return pendentes.size(); }
+
+    // Frames displayed so far.
+    unsigned long quadros() const { return mostrados; }
+    // Called with each finished frame just before it is displayed (tests read it back).
+    void aoTerminarQuadro(std::function<void(sf::RenderWindow&)> f) { antesDeMostrar = f; }
+
+  private:
+    bool proximoEvento(sf::Event& evento);
+    void recolheEventosDasJanelasDeFora();
+
+    sf::RenderWindow& janela;
+    Tela& tela;
+    std::deque<sf::Event> pendentes;
+    bool precisaDesenhar = true;
+    sf::Clock desdeOUltimoQuadro;
+    unsigned long mostrados = 0;
+    std::function<void(sf::RenderWindow&)> antesDeMostrar;
+};
+
+// Runs a screen in its window until the window is closed.
+void RodaTela(sf::RenderWindow& janela, Tela& tela);
