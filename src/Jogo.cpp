@@ -260,26 +260,18 @@ bool TrataEventoJogo(const sf::Event& evento, sf::RenderWindow& janela, EstadoJo
     return mudou;
 }
 
-namespace {
-class TelaDoJogo : public Tela {
-  public:
-    TelaDoJogo(const sf::Texture& c1, const sf::Texture& c2, const sf::Texture& c3)
-        : TexC1(c1), TexC2(c2), TexC3(c3) {
-        jogo.comeca();
-    }
-    bool trataEvento(const sf::Event& evento, sf::RenderWindow& janela) override {
-        return TrataEventoJogo(evento, janela, jogo);
-    }
-    void desenha(sf::RenderTarget& janela) override {
-        cena.desenha(janela, jogo, TexC1, TexC2, TexC3);
-    }
+TelaDoJogo::TelaDoJogo(const sf::Texture& c1, const sf::Texture& c2, const sf::Texture& c3)
+    : TexC1(c1), TexC2(c2), TexC3(c3) {
+    jogo.comeca();
+}
 
-  private:
-    const sf::Texture &TexC1, &TexC2, &TexC3;
-    EstadoJogo jogo;
-    const CenaJogo cena;
-};
-} // namespace
+bool TelaDoJogo::trataEvento(const sf::Event& evento, sf::RenderWindow& janela) {
+    return TrataEventoJogo(evento, janela, jogo);
+}
+
+void TelaDoJogo::desenha(sf::RenderTarget& janela) {
+    cena.desenha(janela, jogo, TexC1, TexC2, TexC3);
+}
 
 void TelaJogo(const sf::Texture& TexC1, const sf::Texture& TexC2, const sf::Texture& TexC3) {
     sf::RenderWindow window;

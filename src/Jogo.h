@@ -2,6 +2,7 @@
 
 #include "Carta.h"
 #include "Fila.h"
+#include "Laco.h"
 #include "Lista.h"
 
 #include <SFML/Graphics.hpp>
@@ -79,6 +80,20 @@ void CliqueNoJogo(float posX, float posY, sf::RenderWindow& Janela, Fila& Baralh
 // Handles one event of the game window, the random card after every fifth move included;
 // true when the table must be drawn again.
 bool TrataEventoJogo(const sf::Event& evento, sf::RenderWindow& janela, EstadoJogo& jogo);
+
+// The game as the window loop runs it: a new deal, drawn with the given kind pictures.
+class TelaDoJogo : public Tela {
+  public:
+    TelaDoJogo(const sf::Texture& c1, const sf::Texture& c2, const sf::Texture& c3);
+    bool trataEvento(const sf::Event& evento, sf::RenderWindow& janela) override;
+    void desenha(sf::RenderTarget& janela) override;
+
+    EstadoJogo jogo;
+
+  private:
+    const sf::Texture &TexC1, &TexC2, &TexC3;
+    const CenaJogo cena;
+};
 
 // Opens the game window with a new deal and runs it until it is closed.
 void TelaJogo(const sf::Texture& TexC1, const sf::Texture& TexC2, const sf::Texture& TexC3);

@@ -107,20 +107,11 @@ bool TrataEventoMenu(const sf::Event& evento, sf::RenderWindow& janela, EstadoMe
     return false;
 }
 
-namespace {
-class TelaDoMenu : public Tela {
-  public:
-    bool trataEvento(const sf::Event& evento, sf::RenderWindow& janela) override {
-        return TrataEventoMenu(evento, janela, estado);
-    }
-    void desenha(sf::RenderTarget& janela) override { cena.desenha(janela); }
+bool TelaDoMenu::trataEvento(const sf::Event& evento, sf::RenderWindow& janela) {
+    return TrataEventoMenu(evento, janela, estado);
+}
 
-    EstadoMenu estado;
-
-  private:
-    const CenaMenu cena;
-};
-} // namespace
+void TelaDoMenu::desenha(sf::RenderTarget& janela) { cena.desenha(janela); }
 
 void TelaMenu() {
     sf::RenderWindow window;
@@ -207,19 +198,6 @@ void CenaSobre::desenha(sf::RenderTarget& janela) const {
     janela.draw(sjsprite1);
     janela.draw(sjm1);
 }
-
-namespace {
-template <class Cena> class TelaDeLeitura : public Tela {
-  public:
-    bool trataEvento(const sf::Event& evento, sf::RenderWindow& janela) override {
-        return TrataEventoLeitura(evento, janela);
-    }
-    void desenha(sf::RenderTarget& janela) override { cena.desenha(janela); }
-
-  private:
-    const Cena cena;
-};
-} // namespace
 
 void TelaTutorial() {
     sf::RenderWindow window;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Laco.h"
+
 #include <SFML/Graphics.hpp>
 
 #include <array>
@@ -39,6 +41,18 @@ void CliqueMenu(float posX, float posY, sf::Texture& TexC1, sf::Texture& TexC2, 
 // Handles one event of the menu window; true when the menu must be drawn again.
 bool TrataEventoMenu(const sf::Event& evento, sf::RenderWindow& janela, EstadoMenu& estado);
 
+// The menu as the window loop runs it.
+class TelaDoMenu : public Tela {
+  public:
+    bool trataEvento(const sf::Event& evento, sf::RenderWindow& janela) override;
+    void desenha(sf::RenderTarget& janela) override;
+
+    EstadoMenu estado;
+
+  private:
+    const CenaMenu cena;
+};
+
 // Opens the menu window and runs it until it is closed.
 void TelaMenu();
 
@@ -77,6 +91,18 @@ class CenaSobre {
 
 // The tutorial and about windows act on their close control alone.
 bool TrataEventoLeitura(const sf::Event& evento, sf::RenderWindow& janela);
+
+// The tutorial or the about page as the window loop runs it.
+template <class Cena> class TelaDeLeitura : public Tela {
+  public:
+    bool trataEvento(const sf::Event& evento, sf::RenderWindow& janela) override {
+        return TrataEventoLeitura(evento, janela);
+    }
+    void desenha(sf::RenderTarget& janela) override { cena.desenha(janela); }
+
+  private:
+    const Cena cena;
+};
 
 void TelaTutorial();
 void TelaSobreOJogo();

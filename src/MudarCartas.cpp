@@ -183,22 +183,17 @@ void CenaMudarCartas::desenha(sf::RenderTarget& janela, const EstadoMudarCartas&
     ImprimeTex(estado.CartaMod, janela);
 }
 
-namespace {
-class TelaDeEscolha : public Tela {
-  public:
-    TelaDeEscolha(sf::Texture& t1, sf::Texture& t2, sf::Texture& t3, int& ctrl1, int& ctrl2)
-        : estado(t1, t2, t3, ctrl1, ctrl2) {}
-    bool trataEvento(const sf::Event& evento, sf::RenderWindow& janela) override {
-        return TrataEventoMudarCartas(evento, janela, estado);
-    }
-    bool fimDoQuadro() override { return estado.liberaAposOQuadro(); }
-    void desenha(sf::RenderTarget& janela) override { cena.desenha(janela, estado); }
+TelaDeEscolha::TelaDeEscolha(sf::Texture& t1, sf::Texture& t2, sf::Texture& t3, int& ctrl1,
+                             int& ctrl2)
+    : estado(t1, t2, t3, ctrl1, ctrl2) {}
 
-  private:
-    EstadoMudarCartas estado;
-    const CenaMudarCartas cena;
-};
-} // namespace
+bool TelaDeEscolha::trataEvento(const sf::Event& evento, sf::RenderWindow& janela) {
+    return TrataEventoMudarCartas(evento, janela, estado);
+}
+
+bool TelaDeEscolha::fimDoQuadro() { return estado.liberaAposOQuadro(); }
+
+void TelaDeEscolha::desenha(sf::RenderTarget& janela) { cena.desenha(janela, estado); }
 
 void TelaMudarCartas(sf::Texture& ImgC1, sf::Texture& ImgC2, sf::Texture& ImgC3, int& controle1,
                      int& controle2) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Laco.h"
+
 #include <SFML/Graphics.hpp>
 
 // The card selection screen: a gallery of ten pictures from which the player picks the
@@ -65,6 +67,20 @@ class CenaMudarCartas {
   private:
     sf::Texture bg;
     sf::Sprite background;
+};
+
+// The selection screen as the window loop runs it.
+class TelaDeEscolha : public Tela {
+  public:
+    TelaDeEscolha(sf::Texture& t1, sf::Texture& t2, sf::Texture& t3, int& ctrl1, int& ctrl2);
+    bool trataEvento(const sf::Event& evento, sf::RenderWindow& janela) override;
+    bool fimDoQuadro() override;
+    void desenha(sf::RenderTarget& janela) override;
+
+    EstadoMudarCartas estado;
+
+  private:
+    const CenaMudarCartas cena;
 };
 
 // Opens the selection window and runs it until it is closed. Picks replace ImgC1..ImgC3 at

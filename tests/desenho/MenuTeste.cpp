@@ -61,3 +61,73 @@ TEST_F(MenuNaJanela, ControleDeFecharFecha) {
     TrataEventoMenu(Fechar(), janela, estado);
     EXPECT_FALSE(janela.isOpen());
 }
+
+// --- Tutorial and about screens --------------------------------------------------------------
+
+namespace {
+const sf::Color FundoTutorial(30, 30, 30), FiguraTutorial(100, 100, 180), FundoSobre(235, 225, 200);
+
+int Linhas(const char* texto) {
+    int n = 1;
+    for (const char* c = texto; *c != '\0'; ++c) {
+        n += *c == '\n';
+    }
+    return n;
+}
+} // namespace
+
+TEST(Leitura, TextosComSuasLinhas) {
+    EXPECT_EQ(Linhas(TextoTutorial), 10);
+    EXPECT_EQ(Linhas(TextoSobre), 22);
+    const std::string sobre = TextoSobre;
+    EXPECT_EQ(sobre.find("Quirindal"), 65u) << "the name stands after 65 spaces";
+    EXPECT_NE(sobre.find("SFML"), std::string::npos);
+    EXPECT_NE(sobre.back(), '\n');
+}
+
+TEST(Leitura, TutorialFundoFiguraETextoBranco) {
+    sf::RenderWindow janela;
+    AbreJanela(janela, 800, 600, "Tutorial");
+    const CenaTutorial cena;
+    cena.desenha(janela);
+    const sf::Image imagem = Captura(janela);
+    EXPECT_TRUE(CorEm(imagem, 100, 100, FundoTutorial));
+    EXPECT_TRUE(CorEm(imagem, 199, 100, FundoTutorial));
+    EXPECT_TRUE(CorEm(imagem, 200, 0, FiguraTutorial));
+    EXPECT_TRUE(CorEm(imagem, 599, 249, FiguraTutorial));
+    EXPECT_TRUE(CorEm(imagem, 600, 100, FundoTutorial));
+    // Ten lines of white text from y = 250 down; none above it, left of the picture.
+    EXPECT_EQ(ContaCor(imagem, {0, 0, 200, 250}, sf::Color::White, 60), 0);
+    EXPECT_GT(ContaCor(imagem, {5, 250, 795, 30}, sf::Color::White, 60), 200);
+    EXPECT_GT(ContaCor(imagem, {5, 450, 795, 50}, sf::Color::White, 60), 100);
+    EXPECT_EQ(ContaCor(imagem, {0, 520, 800, 80}, sf::Color::White, 60), 0);
+}
+
+TEST(Leitura, SobreFundoETextoPreto) {
+    sf::RenderWindow janela;
+    AbreJanela(janela, 600, 375, "Sobre o Jogo");
+    const CenaSobre cena;
+    cena.desenha(janela);
+    const sf::Image imagem = Captura(janela);
+    EXPECT_TRUE(CorEm(imagem, 595, 200, FundoSobre));
+    // First line: the name alone, pushed right by its spaces.
+    EXPECT_EQ(ContaCor(imagem, {0, 0, 250, 17}, sf::Color::Black, 80), 0);
+    EXPECT_GT(ContaCor(imagem, {250, 0, 120, 17}, sf::Color::Black, 80), 30);
+    // The text runs down to the window's bottom edge.
+    EXPECT_GT(ContaCor(imagem, {5, 20, 300, 40}, sf::Color::Black, 80), 100);
+    EXPECT_GT(ContaCor(imagem, {5, 340, 300, 35}, sf::Color::Black, 80), 100);
+}
+
+TEST(Leitura, SoOFecharAge) {
+    sf::RenderWindow janela;
+    AbreJanela(janela, 600, 375, "Sobre o Jogo");
+    sf::Event tecla;
+    tecla.type = sf::Event::KeyPressed;
+    tecla.key.code = sf::Keyboard::Escape;
+    for (const sf::Event& e : {CliqueEm(10, 10), CliqueEm(300, 200, sf::Mouse::Right), tecla}) {
+        EXPECT_FALSE(TrataEventoLeitura(e, janela));
+        EXPECT_TRUE(janela.isOpen());
+    }
+    EXPECT_TRUE(TrataEventoLeitura(Fechar(), janela));
+    EXPECT_FALSE(janela.isOpen());
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+// Counts, for the whole test program, the files opened and the GL textures created, by
+// standing in front of the C library's and OpenGL's own functions.
+struct Aberturas {
+    long arquivos = 0;
+    long texturas = 0;
+
+    static Aberturas agora();
+};
