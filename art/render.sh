@@ -55,6 +55,9 @@ png art/tutorial.svg       Imagens/TutorialFundo.png     800 600
 png art/tutorial1.svg      Imagens/Tutorial1.png         400 250
 jpg art/sobre.svg          Imagens/Sj.jpg                600 375
 
+# Ícone das janelas e do pacote
+bash art/icone.sh || erros=$((erros + 1))
+
 if (( erros > 0 )); then
     echo "$erros imagem(ns) com tamanho errado" >&2
     exit 1

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Icone.h"
 #include "Texto.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -10,6 +11,7 @@ inline void AbreJanela(sf::RenderWindow& janela, unsigned largura, unsigned altu
                        const char* tituloUtf8) {
     janela.create(sf::VideoMode(largura, altura, 32), Utf8(tituloUtf8),
                   sf::Style::Titlebar | sf::Style::Close);
+    PoeIcone(janela);
 }
 
 // The button picture's size; every button's click box covers it.

@@ -1,6 +1,15 @@
 #include "Menu.h"
+#include "Opcoes.h"
 
-int main() {
+#include <iostream>
+
+int main(int argc, char* argv[]) {
+    const Opcoes::Resposta resposta = Opcoes::Le({argv + 1, argv + argc});
+    if (resposta.acao == Opcoes::Acao::Sair) {
+        std::cout << resposta.saida << std::flush;
+        std::cerr << resposta.erro;
+        return resposta.status;
+    }
     TelaMenu();
     return 0;
 }

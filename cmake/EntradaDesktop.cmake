@@ -1,0 +1,22 @@
+# Run by `cmake --install` (and by CPack): writes the desktop entry once the final prefix is
+# known, naming the launcher by its full path, since a root session's PATH has no games/.
+# Set before it: QUIRINDAL_ID, QUIRINDAL_DIR_LANCADOR, QUIRINDAL_DIR_APLICACOES and
+# QUIRINDAL_MODELO_DESKTOP.
+set(lancador "${CMAKE_INSTALL_PREFIX}/${QUIRINDAL_DIR_LANCADOR}/quirindal")
+
+# Exec: a path with reserved characters goes in double quotes, with " ` $ \ escaped in them,
+# and % doubled; then every value escapes its backslashes once more.
+set(EXEC "${lancador}")
+string(REPLACE "%" "%%" EXEC "${EXEC}")
+if(EXEC MATCHES "[] \t\"'\\\\><~|&;$*?#()`[]")
+  string(REGEX REPLACE "([\"`$\\\\])" "\\\\\\1" EXEC "${EXEC}")
+  set(EXEC "\"${EXEC}\"")
+endif()
+string(REPLACE "\\" "\\\\" EXEC "${EXEC}")
+string(REPLACE "\\" "\\\\" TRYEXEC "${lancador}")
+
+set(destino "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${QUIRINDAL_DIR_APLICACOES}/${QUIRINDAL_ID}.desktop")
+message(STATUS "Installing: ${destino}")
+# Straight to its place: two installs of one tree into different prefixes may run at once.
+configure_file("${QUIRINDAL_MODELO_DESKTOP}" "${destino}" @ONLY)
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${destino}")

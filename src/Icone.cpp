@@ -1,0 +1,23 @@
+#include "Icone.h"
+
+#include <SFML/Graphics/Image.hpp>
+
+namespace {
+const sf::Image& Icone() {
+    static const sf::Image icone = [] {
+        sf::Image lida;
+        lida.loadFromFile("Imagens/Icone.png");
+        return lida;
+    }();
+    return icone;
+}
+} // namespace
+
+void PoeIcone(sf::Window& janela) {
+    const sf::Image& icone = Icone();
+    const sf::Vector2u tamanho = icone.getSize();
+    if (tamanho.x == 0 || tamanho.y == 0) {
+        return;
+    }
+    janela.setIcon(tamanho.x, tamanho.y, icone.getPixelsPtr());
+}
