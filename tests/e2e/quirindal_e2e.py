@@ -257,16 +257,42 @@ def _encerra(processo, espera=10):
 
 # --- Working folder --------------------------------------------------------------------------
 
+FONTE_EXTENSOES = (".ttf", ".otf")
+
+
+def figuras_e_fontes(cfg=None):
+    """Every picture and font a working folder gets, as "Imagens/..." and "Fontes/..." names."""
+    cfg = cfg or config()
+    return _figuras_e_fontes(cfg.fixtures, cfg.fontes)
+
+
+def _figuras_e_fontes(imagens, fontes):
+    nomes = ["Imagens/" + n for n in sorted(os.listdir(imagens))]
+    nomes += ["Fontes/" + n for n in sorted(os.listdir(fontes))
+              if n.lower().endswith(FONTE_EXTENSOES)]
+    return nomes
+
+
 class Mesa:
     """A temporary working folder with Imagens/ and Fontes/ as the program expects them.
     remover: picture names to leave out; substituir: {name: bytes} to write instead. A name
-    with a folder in it ("Fontes/arial.ttf") is taken from the working folder instead."""
+    with a folder in it ("Fontes/arial.ttf") is taken from the working folder instead.
+    sem_pastas: folders ("Imagens", "Fontes") left out altogether; trocar_todos: a function
+    of a name ("Imagens/BG2.jpg", "Fontes/arial.ttf") giving the bytes that replace that
+    file, applied to every picture and font first."""
 
-    def __init__(self, fixtures, fontes, remover=(), substituir=None):
+    def __init__(self, fixtures, fontes, remover=(), substituir=None, sem_pastas=(),
+                 trocar_todos=None):
         self.dir = tempfile.mkdtemp(prefix="quirindal-e2e-")
         imagens = os.path.join(self.dir, "Imagens")
         shutil.copytree(fixtures, imagens)
         shutil.copytree(fontes, os.path.join(self.dir, "Fontes"))
+        if trocar_todos is not None:
+            for nome in _figuras_e_fontes(imagens, os.path.join(self.dir, "Fontes")):
+                with open(self._caminho(nome), "wb") as f:
+                    f.write(trocar_todos(nome))
+        for pasta in sem_pastas:
+            shutil.rmtree(os.path.join(self.dir, pasta))
         for nome in remover:
             os.remove(self._caminho(nome))
         for nome, conteudo in (substituir or {}).items():
@@ -381,6 +407,10 @@ class Janela:
         """What a window manager's close button does: WM_DELETE_WINDOW."""
         self._x(self.sessao.config.fecha, str(self.id))
 
+    def levanta(self):
+        """Puts the window above the others (no window manager here to do it)."""
+        self._x("xdotool", "windowraise", str(self.id))
+
     def espera_sumir(self, timeout=ESPERA):
         wait_until(lambda: not self.existe(), timeout, mensagem="%r continua aberta" % self)
 
@@ -390,10 +420,13 @@ class Janela:
 class Sessao:
     """Xvfb + working folder + running program; a context manager that cleans all up."""
 
-    def __init__(self, cfg=None, remover=(), substituir=None, tela="1280x1024x24"):
+    def __init__(self, cfg=None, remover=(), substituir=None, tela="1280x1024x24", sem_pastas=(),
+                 trocar_todos=None):
         self.config = cfg or config()
         self._remover = remover
         self._substituir = substituir
+        self._sem_pastas = sem_pastas
+        self._trocar_todos = trocar_todos
         self.xvfb = Xvfb(tela)
         self.mesa = None
         self.programa = None
@@ -402,7 +435,7 @@ class Sessao:
         try:
             self.xvfb.__enter__()
             self.mesa = Mesa(self.config.fixtures, self.config.fontes, self._remover,
-                             self._substituir)
+                             self._substituir, self._sem_pastas, self._trocar_todos)
             self.programa = Programa(self.config.programa, self.mesa.dir, self.xvfb.env())
         except BaseException:
             self.__exit__(None, None, None)
