@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: unit, drawing and end-to-end tests, then the unit tests
-# again under AddressSanitizer so a leaked or twice-freed node fails the run.
+# Sets up, builds and runs every test: unit, drawing and end-to-end tests, then the unit and
+# drawing tests again under AddressSanitizer and UBSan, so a leak, a bad access or undefined
+# behaviour fails the run.
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 nucleos="$(nproc)"
@@ -15,5 +16,5 @@ cmake --build "$raiz/build-testes" -j"$nucleos"
 ctest --test-dir "$raiz/build-testes" --output-on-failure -j"$nucleos"
 
 cmake -S "$raiz" -B "$raiz/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQUIRINDAL_SANITIZE=ON >/dev/null
-cmake --build "$raiz/build-asan" --target testes_unidade -j"$nucleos"
+cmake --build "$raiz/build-asan" --target testes_unidade testes_desenho -j"$nucleos"
 ctest --test-dir "$raiz/build-asan" --output-on-failure -j"$nucleos"
