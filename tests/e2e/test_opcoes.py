@@ -1,0 +1,82 @@
+"""The real binary's command line, with no X display at all: --help, --version and every
+mistake must answer on the terminal and exit without touching X.
+
+    test_opcoes.py --programa build/quirindal --versao 1.0.0
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+DICA = 'Use "quirindal --help" para ver as opções.\n'
+
+_args = None
+
+
+def roda(programa, argumentos, cwd):
+    """Runs the program with no display (DISPLAY, WAYLAND_DISPLAY and XAUTHORITY unset) in an
+    empty folder; any attempt at a window fails."""
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY")}
+    return subprocess.run([programa] + argumentos, cwd=cwd, env=env, stdin=subprocess.DEVNULL,
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=30)
+
+
+class OpcoesTeste(unittest.TestCase):
+    def setUp(self):
+        self.pasta = tempfile.mkdtemp(prefix="quirindal-opcoes-")
+        self.addCleanup(os.rmdir, self.pasta)
+
+    def test_respostas_sem_janela(self):
+        versao = "Quirindal %s\n" % _args.versao
+        # (arguments, status, stdout: exact text or a test, stderr's first line or "")
+        casos = [
+            (["--help"], 0, lambda s: s.startswith("Uso: quirindal ") and "Imagens/" in s, ""),
+            (["-h"], 0, lambda s: s.startswith("Uso: quirindal ") and "Fontes/" in s, ""),
+            (["--version"], 0, versao, ""),
+            (["--jogar"], 2, "", 'quirindal: opção desconhecida "--jogar"'),
+            (["-x"], 2, "", 'quirindal: opção desconhecida "-x"'),
+            (["baralho.txt"], 2, "", 'quirindal: argumento inesperado "baralho.txt"'),
+            ([""], 2, "", 'quirindal: argumento inesperado ""'),
+            (["--version", "--help"], 2, "",
+             'quirindal: argumento a mais depois de --version: "--help"'),
+            (["-h", "mais"], 2, "", 'quirindal: argumento a mais depois de -h: "mais"'),
+        ]
+        for argumentos, status, saida, erro in casos:
+            with self.subTest(argumentos=argumentos):
+                r = roda(_args.programa, argumentos, self.pasta)
+                texto = r.stdout.decode("utf-8")
+                erros = r.stderr.decode("utf-8")
+                self.assertEqual(r.returncode, status, "stderr:\n" + erros)
+                if callable(saida):
+                    self.assertTrue(saida(texto), texto)
+                else:
+                    self.assertEqual(texto, saida)
+                self.assertEqual(erros, erro + "\n" + DICA if erro else "")
+                self.assertEqual(os.listdir(self.pasta), [], "escreveu na pasta de trabalho")
+
+    def test_sem_argumentos_tenta_abrir_a_janela(self):
+        # The control for the cases above: with nothing to answer, the game goes for the X
+        # display, and without one SFML says so and aborts.
+        r = roda(_args.programa, [], self.pasta)
+        self.assertNotEqual(r.returncode, 0)
+        self.assertIn("X11 display", r.stderr.decode("utf-8", "replace"))
+        self.assertEqual(r.stdout, b"")
+
+
+def principal():
+    global _args
+    p = argparse.ArgumentParser(add_help=False)
+    p.add_argument("--programa", required=True)
+    p.add_argument("--versao", required=True)
+    _args, resto = p.parse_known_args()
+    _args.programa = os.path.abspath(_args.programa)
+    sys.argv[1:] = resto
+    unittest.main(verbosity=2)
+
+
+if __name__ == "__main__":
+    principal()
