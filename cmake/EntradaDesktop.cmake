@@ -15,7 +15,8 @@ endif()
 string(REPLACE "\\" "\\\\" EXEC "${EXEC}")
 string(REPLACE "\\" "\\\\" TRYEXEC "${lancador}")
 
-set(destino "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${QUIRINDAL_DIR_APLICACOES}/${QUIRINDAL_ID}.desktop")
+set(destino
+  "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${QUIRINDAL_DIR_APLICACOES}/${QUIRINDAL_ID}.desktop")
 message(STATUS "Installing: ${destino}")
 # Straight to its place: two installs of one tree into different prefixes may run at once.
 configure_file("${QUIRINDAL_MODELO_DESKTOP}" "${destino}" @ONLY)

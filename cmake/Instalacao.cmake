@@ -28,7 +28,8 @@ install(DIRECTORY Imagens Fontes DESTINATION ${QUIRINDAL_DIR_DADOS})
 
 # The launcher finds the other folders relative to itself, so it works under any prefix.
 file(RELATIVE_PATH PARA_DADOS /p/${QUIRINDAL_DIR_LANCADOR} /p/${QUIRINDAL_DIR_DADOS})
-file(RELATIVE_PATH PARA_PROGRAMA /p/${QUIRINDAL_DIR_LANCADOR} /p/${QUIRINDAL_DIR_PROGRAMA}/quirindal)
+file(RELATIVE_PATH PARA_PROGRAMA
+  /p/${QUIRINDAL_DIR_LANCADOR} /p/${QUIRINDAL_DIR_PROGRAMA}/quirindal)
 configure_file(${quirindal_fontes}/quirindal.in ${quirindal_gerados}/quirindal @ONLY)
 install(PROGRAMS ${quirindal_gerados}/quirindal DESTINATION ${QUIRINDAL_DIR_LANCADOR})
 
@@ -41,8 +42,10 @@ install(CODE "
 ")
 install(SCRIPT cmake/EntradaDesktop.cmake)
 
-configure_file(${quirindal_fontes}/quirindal.metainfo.xml.in ${quirindal_gerados}/${QUIRINDAL_ID}.metainfo.xml @ONLY)
-install(FILES ${quirindal_gerados}/${QUIRINDAL_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+configure_file(${quirindal_fontes}/quirindal.metainfo.xml.in
+  ${quirindal_gerados}/${QUIRINDAL_ID}.metainfo.xml @ONLY)
+install(FILES ${quirindal_gerados}/${QUIRINDAL_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 foreach(lado 16 32 48 64 128 256)
   install(FILES ${quirindal_fontes}/icones/${lado}.png
@@ -53,7 +56,10 @@ install(FILES art/icone.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/s
   RENAME ${QUIRINDAL_ID}.svg)
 
 # Manual page and changelog go in gzipped, without a timestamp, as Debian wants them.
-find_program(QUIRINDAL_GZIP gzip REQUIRED)
+find_program(QUIRINDAL_GZIP gzip)
+if(NOT QUIRINDAL_GZIP)
+  message(FATAL_ERROR "gzip not found: the manual page is installed gzipped")
+endif()
 configure_file(${quirindal_fontes}/quirindal.6.in ${quirindal_gerados}/quirindal.6 @ONLY)
 add_custom_command(OUTPUT ${quirindal_gerados}/quirindal.6.gz
   COMMAND ${QUIRINDAL_GZIP} -9nf -k ${quirindal_gerados}/quirindal.6
@@ -64,7 +70,8 @@ add_custom_command(OUTPUT ${quirindal_gerados}/changelog.gz
 add_custom_target(quirindal_documentos ALL
   DEPENDS ${quirindal_gerados}/quirindal.6.gz ${quirindal_gerados}/changelog.gz)
 install(FILES ${quirindal_gerados}/quirindal.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${quirindal_fontes}/copyright ${quirindal_gerados}/changelog.gz DESTINATION ${QUIRINDAL_DIR_DOC})
+install(FILES ${quirindal_fontes}/copyright ${quirindal_gerados}/changelog.gz
+  DESTINATION ${QUIRINDAL_DIR_DOC})
 
 # The .deb: `cpack -G DEB` in a built tree (tools/pacote.sh does it all).
 set(CPACK_GENERATOR DEB)
@@ -73,7 +80,8 @@ set(CPACK_PACKAGE_VENDOR "${QUIRINDAL_DESENVOLVEDOR}")
 set(CPACK_PACKAGE_CONTACT "${QUIRINDAL_MANTENEDOR}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "card game of creature trios")
 # CPack puts the summary above it as the synopsis line.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Quirindal is a single-player card game with a Portuguese interface.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+"Quirindal is a single-player card game with a Portuguese interface.
 Eighteen creature cards of three kinds lie in a row, the deck; you hold up
 to five cards, starting with the joker Plimo. Buy the card at the head of
 the deck, play cards from your hand onto its tail, and three equal cards
