@@ -20,6 +20,14 @@ template <class F> F Seguinte(const char* nome) {
 mode_t ModoDe(int flags, va_list& args) {
     return (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(args, int)) : 0;
 }
+
+// open and open64 alike: count, then hand over with the mode when there is one.
+int Abre(const char* nome, const char* caminho, int flags, va_list& args) {
+    ++arquivosAbertos;
+    const mode_t modo = ModoDe(flags, args);
+    using Open = int (*)(const char*, int, ...);
+    return Seguinte<Open>(nome)(caminho, flags, modo);
+}
 } // namespace
 
 Aberturas Aberturas::agora() { return {arquivosAbertos.load(), texturasCriadas.load()}; }
@@ -38,23 +46,19 @@ FILE* fopen64(const char* caminho, const char* modo) {
 }
 
 int open(const char* caminho, int flags, ...) {
-    ++arquivosAbertos;
     va_list args;
     va_start(args, flags);
-    const mode_t modo = ModoDe(flags, args);
+    const int fd = Abre("open", caminho, flags, args);
     va_end(args);
-    static const auto real = Seguinte<int (*)(const char*, int, ...)>("open");
-    return real(caminho, flags, modo);
+    return fd;
 }
 
 int open64(const char* caminho, int flags, ...) {
-    ++arquivosAbertos;
     va_list args;
     va_start(args, flags);
-    const mode_t modo = ModoDe(flags, args);
+    const int fd = Abre("open64", caminho, flags, args);
     va_end(args);
-    static const auto real = Seguinte<int (*)(const char*, int, ...)>("open64");
-    return real(caminho, flags, modo);
+    return fd;
 }
 
 int openat(int pasta, const char* caminho, int flags, ...) {

@@ -67,6 +67,15 @@ TEST_F(MenuNaJanela, ControleDeFecharFecha) {
 namespace {
 const sf::Color FundoTutorial(30, 30, 30), FiguraTutorial(100, 100, 180), FundoSobre(235, 225, 200);
 
+// One frame of a reading page, read back.
+template <class Cena> sf::Image Pagina(unsigned largura, unsigned altura, const char* titulo) {
+    sf::RenderWindow janela;
+    AbreJanela(janela, largura, altura, titulo);
+    const Cena cena;
+    cena.desenha(janela);
+    return Captura(janela);
+}
+
 int Linhas(const char* texto) {
     int n = 1;
     for (const char* c = texto; *c != '\0'; ++c) {
@@ -86,11 +95,7 @@ TEST(Leitura, TextosComSuasLinhas) {
 }
 
 TEST(Leitura, TutorialFundoFiguraETextoBranco) {
-    sf::RenderWindow janela;
-    AbreJanela(janela, 800, 600, "Tutorial");
-    const CenaTutorial cena;
-    cena.desenha(janela);
-    const sf::Image imagem = Captura(janela);
+    const sf::Image imagem = Pagina<CenaTutorial>(800, 600, "Tutorial");
     EXPECT_TRUE(CorEm(imagem, 100, 100, FundoTutorial));
     EXPECT_TRUE(CorEm(imagem, 199, 100, FundoTutorial));
     EXPECT_TRUE(CorEm(imagem, 200, 0, FiguraTutorial));
@@ -104,11 +109,7 @@ TEST(Leitura, TutorialFundoFiguraETextoBranco) {
 }
 
 TEST(Leitura, SobreFundoETextoPreto) {
-    sf::RenderWindow janela;
-    AbreJanela(janela, 600, 375, "Sobre o Jogo");
-    const CenaSobre cena;
-    cena.desenha(janela);
-    const sf::Image imagem = Captura(janela);
+    const sf::Image imagem = Pagina<CenaSobre>(600, 375, "Sobre o Jogo");
     EXPECT_TRUE(CorEm(imagem, 595, 200, FundoSobre));
     // First line: the name alone, pushed right by its spaces.
     EXPECT_EQ(ContaCor(imagem, {0, 0, 250, 17}, sf::Color::Black, 80), 0);
