@@ -7,7 +7,8 @@ raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 nucleos="$(nproc)"
 
 bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libgtest-dev libbenchmark-dev \
-    xvfb xauth xdotool x11-utils libx11-dev libgl1-mesa-dri imagemagick python3
+    xvfb xauth xdotool x11-utils libx11-dev libgl1-mesa-dri imagemagick python3 \
+    lintian desktop-file-utils appstream dpkg-dev file man-db
 
 # The benchmarks are built too, so they keep compiling; they run only on demand.
 cmake -S "$raiz" -B "$raiz/build-testes" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
