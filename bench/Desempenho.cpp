@@ -1,44 +1,21 @@
-// Frame costs of the game table, run from the repository folder under an X server
-// (tools/medir.sh). Compare the figures of one run with each other, not across machines.
-#include "Jogo.h"
-#include "Menu.h"
+// Google Benchmark cases around the game table's frame, run from the repository folder under
+// an X server (tools/medir.sh): the deck walk every table frame makes, and what reading three
+// pictures from disk would cost a frame against the kept pictures it uses. The frame costs of
+// the screens themselves are in Quadros.cpp. Compare the figures of one run with each other.
+#include "Fila.h"
 #include "Recursos.h"
+
+#include <SFML/Window/Context.hpp>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-struct Texturas {
-    sf::Texture c1, c2, c3;
-    Texturas() {
-        c1.loadFromFile("Imagens/Carta1.png");
-        c2.loadFromFile("Imagens/Carta2.png");
-        c3.loadFromFile("Imagens/Carta3.png");
-    }
-};
-
 void Preenche(Fila& f, int n) {
     bool Ok = false;
     for (int i = 0; i < n; ++i) {
         f.insere(Carta(i % 3 + 1), Ok);
     }
 }
-
-// A whole game frame as the game window shows it: background, deck of n cards, hand, buttons,
-// texts, then display.
-void QuadroDoJogo(benchmark::State& estado) {
-    sf::RenderWindow alvo(sf::VideoMode(900, 550, 32), "bench", sf::Style::Titlebar);
-    const Texturas t;
-    EstadoJogo jogo;
-    Preenche(jogo.Baralho, static_cast<int>(estado.range(0)));
-    bool Ok = false;
-    jogo.Mao.inserePorPosicao(Carta(0), 4, Ok);
-    const CenaJogo cena;
-    for (auto _ : estado) {
-        cena.desenha(alvo, jogo, t.c1, t.c2, t.c3);
-        alvo.display();
-    }
-}
-BENCHMARK(QuadroDoJogo)->Arg(18)->Arg(28)->Unit(benchmark::kMicrosecond);
 
 // The deck's walk alone: every card taken from the tail and put back, as each frame does.
 void PercursoDoBaralho(benchmark::State& estado) {
@@ -62,8 +39,10 @@ void PercursoDoBaralho(benchmark::State& estado) {
 BENCHMARK(PercursoDoBaralho)->Arg(18)->Arg(28)->Unit(benchmark::kMicrosecond);
 
 // What one frame would pay to read the joker, the back and the button from disk, against
-// the kept pictures it uses.
+// the kept pictures it uses. An OpenGL context is active, as a window's is while the game
+// draws; without one SFML would make one for every texture and time that instead.
 void FiguraLidaDoDisco(benchmark::State& estado) {
+    const sf::Context contexto;
     for (auto _ : estado) {
         for (const char* f :
              {"Imagens/CartaJ.png", "Imagens/CartaTras.png", "Imagens/BotaoMolde.png"}) {
@@ -76,6 +55,7 @@ void FiguraLidaDoDisco(benchmark::State& estado) {
 BENCHMARK(FiguraLidaDoDisco)->Unit(benchmark::kMicrosecond);
 
 void FiguraGuardada(benchmark::State& estado) {
+    const sf::Context contexto;
     for (auto _ : estado) {
         for (const char* f :
              {"Imagens/CartaJ.png", "Imagens/CartaTras.png", "Imagens/BotaoMolde.png"}) {

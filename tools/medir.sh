@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Builds and runs the frame benchmarks under a virtual X server, with the game's own pictures.
+# Builds (Release, in build-bench) and runs the speed report: frame cost of every screen against
+# its floor, time to first frame, CPU at rest, click-to-frame latency and the Google Benchmark
+# cases, all under a private virtual X server with Mesa's software renderer (bench/medir.py).
+# Takes about two and a half minutes; options go to bench/medir.py (--help lists them).
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri
+bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libbenchmark-dev libgl-dev xvfb \
+    libgl1-mesa-dri libx11-6 libxtst6 python3
 cmake -S "$raiz" -B "$raiz/build-bench" -DCMAKE_BUILD_TYPE=Release -DQUIRINDAL_TESTS=OFF \
     -DQUIRINDAL_BENCHMARKS=ON >/dev/null
-cmake --build "$raiz/build-bench" --target desempenho -j"$(nproc)"
-cd "$raiz"
-xvfb-run -a -s "-screen 0 1280x1024x24" "$raiz/build-bench/bench/desempenho" "$@"
+# Two jobs at most: the machine's cores are shared.
+cmake --build "$raiz/build-bench" -j2 --target quirindal desempenho quadros abertura janela_nua trocas \
+    >/dev/null
+exec /usr/bin/python3 "$raiz/bench/medir.py" --raiz "$raiz" --construcao "$raiz/build-bench" "$@"

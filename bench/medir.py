@@ -1,0 +1,541 @@
+"""Speed report of the whole game, in one run (tools/medir.sh builds everything and runs this).
+
+Under a private Xvfb with Mesa's software renderer:
+  1. frame cost of every screen against its floor: the `quadros` program (see Quadros.cpp),
+     run from the repository folder with the real pictures;
+  2. time to first frame: program start to the menu's first displayed frame, and the click on
+     "Jogar" to the table's first displayed frame, each beside the `janela_nua` bare SFML
+     window of the same size (started the same way; its second window opens on a line sent
+     to its stdin);
+  3. CPU at rest: utime+stime of all the program's threads (/proc/PID/stat) over 10 s with
+     each window left alone, opened from the menu by a click and left to settle 2 s first;
+  4. click-to-frame latency in the game window: 20 left clicks that change the table, each
+     timed from the XTest click to the game window's next displayed frame;
+then the Google Benchmark cases of `desempenho` and a summary against the targets.
+
+Displayed frames are seen through libtrocas.so, preloaded into the program: it appends
+"<CLOCK_MONOTONIC ns> <drawable>" per glXSwapBuffers to the file named by QUIRINDAL_TROCAS;
+time.monotonic_ns() reads the same clock. The drawable is the X window id, so the windows
+are told apart by the swaps alone. Clicks go through XTest by ctypes (libX11, libXtst).
+
+The game runs in a temporary working folder whose Imagens/ and Fontes/ link to the
+repository's. Only the standard library; run with /usr/bin/python3.
+"""
+
+import argparse
+import ctypes
+import os
+import random
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ALVO_QUADRO_JOGO = 2.5
+ALVO_QUADRO = 2.0
+ALVO_CPU = 3.0  # % of one core at rest
+ALVO_LATENCIA = 20.0  # ms, median
+
+ESPERA = 30.0  # s, for anything the program should do on its own
+
+# Menu buttons (x 300..550, y 95 + 100 k .. +50), aimed at their middle.
+BOTAO_JOGAR = (425, 120)
+BOTAO_TUTORIAL = (425, 220)
+BOTAO_MUDAR = (425, 320)
+BOTAO_SOBRE = (425, 420)
+# Game: "Comprar" buys the deck head into the leftmost free slot; slot 0 plays it back.
+COMPRAR = (250, 500)
+SLOT_0 = (150, 368)
+
+
+def ms(ns):
+    return ns / 1e6
+
+
+def linha(largura=104):
+    print("-" * largura)
+
+
+def _morre_com_o_pai():
+    # In the child before exec: a driver killed outright leaves no X server or game behind.
+    ctypes.CDLL(None).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+
+
+def encerra(processo, espera=10):
+    """Stops a process we started, by its own pid."""
+    if processo.poll() is None:
+        processo.send_signal(signal.SIGTERM)
+        try:
+            processo.wait(espera)
+        except subprocess.TimeoutExpired:
+            processo.kill()
+            processo.wait()
+
+
+def carga():
+    with open("/proc/loadavg") as f:
+        return " ".join(f.read().split()[:3])
+
+
+# --- X server and X client -------------------------------------------------------------------
+
+class Xvfb:
+    """A private X server on a display number it picks itself (-displayfd)."""
+
+    def __init__(self, tela="1280x1024x24"):
+        leitura, escrita = os.pipe()
+        self.processo = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(escrita), "-screen", "0", tela, "-nolisten", "tcp",
+             "-noreset"],
+            pass_fds=(escrita,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL, preexec_fn=_morre_com_o_pai)
+        os.close(escrita)
+        numero = b""
+        with os.fdopen(leitura, "rb") as f:
+            while not numero.endswith(b"\n"):
+                pedaco = f.read(1)  # ready once the server accepts connections
+                if not pedaco:
+                    raise RuntimeError("Xvfb ended without opening a display")
+                numero += pedaco
+        self.display = ":" + numero.decode().strip()
+
+    def fecha(self):
+        encerra(self.processo)
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class _XEvent(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("xclient", _ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+class X:
+    """Our own connection: XTest pointer and button, window positions, close requests."""
+
+    _ErroX = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+
+    def __init__(self, display):
+        x = self.xlib = ctypes.CDLL("libX11.so.6")
+        t = self.xtst = ctypes.CDLL("libXtst.so.6")
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XFlush.argtypes = [ctypes.c_void_p]
+        x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        x.XInternAtom.restype = ctypes.c_ulong
+        x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                 ctypes.POINTER(_XEvent)]
+        x.XTranslateCoordinates.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+            ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+            ctypes.POINTER(ctypes.c_ulong)]
+        x.XSetErrorHandler.argtypes = [self._ErroX]
+        x.XSetErrorHandler.restype = ctypes.c_void_p
+        t.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                           ctypes.c_int, ctypes.c_ulong]
+        t.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                           ctypes.c_ulong]
+        # A window gone meanwhile must not end the driver (Xlib's default handler exits).
+        self._erro = self._ErroX(lambda d, e: 0)
+        x.XSetErrorHandler(self._erro)
+        self.d = x.XOpenDisplay(display.encode())
+        if not self.d:
+            raise RuntimeError("cannot open display " + display)
+        self.raiz = x.XDefaultRootWindow(self.d)
+
+    def fecha(self):
+        self.xlib.XCloseDisplay(self.d)
+
+    def origem(self, janela):
+        """The window's top-left corner on the screen."""
+        px, py, filho = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+        self.xlib.XTranslateCoordinates(self.d, janela, self.raiz, 0, 0, ctypes.byref(px),
+                                        ctypes.byref(py), ctypes.byref(filho))
+        return px.value, py.value
+
+    def aponta(self, janela, x, y):
+        ox, oy = self.origem(janela)
+        self.xtst.XTestFakeMotionEvent(self.d, -1, ox + x, oy + y, 0)
+        self.xlib.XFlush(self.d)
+
+    def botao(self, apertado):
+        """Presses or releases the left button; the monotonic time right after the flush."""
+        self.xtst.XTestFakeButtonEvent(self.d, 1, 1 if apertado else 0, 0)
+        self.xlib.XFlush(self.d)
+        return time.monotonic_ns()
+
+    def clica(self, janela, x, y):
+        """A left click at (x, y) in the window; the time of the press."""
+        self.aponta(janela, x, y)
+        time.sleep(0.03)
+        t = self.botao(True)
+        self.botao(False)
+        return t
+
+    def pede_fechar(self, janela):
+        """What a window manager's close button sends: WM_DELETE_WINDOW."""
+        ev = _XEvent()
+        ev.xclient.type = 33  # ClientMessage
+        ev.xclient.window = janela
+        ev.xclient.message_type = self.xlib.XInternAtom(self.d, b"WM_PROTOCOLS", 0)
+        ev.xclient.format = 32
+        ev.xclient.data[0] = self.xlib.XInternAtom(self.d, b"WM_DELETE_WINDOW", 0)
+        self.xlib.XSendEvent(self.d, janela, 0, 0, ctypes.byref(ev))
+        self.xlib.XSync(self.d, 0)
+
+
+# --- Displayed frames ------------------------------------------------------------------------
+
+class Trocas:
+    """The swaps libtrocas.so logs to a file: (monotonic ns, drawable), in order."""
+
+    def __init__(self, pasta, nome):
+        self.caminho = os.path.join(pasta, nome)
+        open(self.caminho, "wb").close()
+        self._pos = 0
+        self._resto = b""
+        self.lista = []
+
+    def le(self):
+        with open(self.caminho, "rb") as f:
+            f.seek(self._pos)
+            novo = f.read()
+        self._pos += len(novo)
+        dados = self._resto + novo
+        linhas = dados.split(b"\n")
+        self._resto = linhas.pop()
+        for l in linhas:
+            t, d = l.split()
+            self.lista.append((int(t), int(d)))
+
+    def espera(self, depois=0, janela=None, exceto=(), timeout=ESPERA, processo=None):
+        """The first swap after `depois` (ns) of `janela` (any window but `exceto` if None)."""
+        limite = time.monotonic() + timeout
+        visto = 0
+        while True:
+            self.le()
+            for t, d in self.lista[visto:]:
+                if t > depois and (d == janela if janela is not None else d not in exceto):
+                    return t, d
+            visto = len(self.lista)
+            if processo is not None and processo.poll() is not None:
+                raise RuntimeError("the program ended (status %s)" % processo.returncode)
+            if time.monotonic() >= limite:
+                raise TimeoutError("no displayed frame in %.0f s" % timeout)
+            time.sleep(0.001)
+
+    def conta(self, janela, de, ate):
+        self.le()
+        return sum(1 for t, d in self.lista if d == janela and de <= t <= ate)
+
+
+# --- Processes -------------------------------------------------------------------------------
+
+class Bancada:
+    """Xvfb, our X connection, the working folder, and how to start the programs."""
+
+    def __init__(self, args):
+        self.args = args
+        self.xvfb = Xvfb()
+        self.x = X(self.xvfb.display)
+        self.pasta = tempfile.mkdtemp(prefix="quirindal-medir-")
+        for nome in ("Imagens", "Fontes"):
+            os.symlink(os.path.join(args.raiz, nome), os.path.join(self.pasta, nome))
+        self._n = 0
+
+    def fecha(self):
+        self.x.fecha()
+        self.xvfb.fecha()
+        for nome in os.listdir(self.pasta):
+            os.remove(os.path.join(self.pasta, nome))
+        os.rmdir(self.pasta)
+
+    def env(self, trocas=None):
+        e = dict(os.environ)
+        e["DISPLAY"] = self.xvfb.display
+        e.pop("XAUTHORITY", None)
+        e["LIBGL_ALWAYS_SOFTWARE"] = "1"
+        if trocas is not None:
+            e["LD_PRELOAD"] = self.args.trocas
+            e["QUIRINDAL_TROCAS"] = trocas.caminho
+        return e
+
+    def trocas(self):
+        self._n += 1
+        return Trocas(self.pasta, "trocas-%d.txt" % self._n)
+
+    def inicia(self, cmd, trocas, stdin=subprocess.DEVNULL):
+        """Starts cmd in the working folder; the monotonic time just before, and the process."""
+        self._n += 1
+        erros = open(os.path.join(self.pasta, "erros-%d.txt" % self._n), "wb")
+        t0 = time.monotonic_ns()
+        p = subprocess.Popen(cmd, cwd=self.pasta, env=self.env(trocas), stdin=stdin,
+                             stdout=subprocess.DEVNULL, stderr=erros, preexec_fn=_morre_com_o_pai)
+        erros.close()
+        return t0, p
+
+    def roda_no_repo(self, cmd):
+        """An in-process benchmark, from the repository folder (real pictures), output shown."""
+        sys.stdout.flush()
+        r = subprocess.run(cmd, cwd=self.args.raiz, env=self.env(), stderr=subprocess.PIPE)
+        if r.returncode != 0:
+            sys.stderr.write(r.stderr.decode("utf-8", "replace"))
+            raise RuntimeError("%s ended with status %d" % (cmd[0], r.returncode))
+
+
+def cpu_ticks(pid, tid=None):
+    """utime+stime of the whole process (all threads, ended ones too), or of one thread."""
+    caminho = "/proc/%d/stat" % pid if tid is None else "/proc/%d/task/%d/stat" % (pid, tid)
+    with open(caminho) as f:
+        campos = f.read().rsplit(")", 1)[1].split()
+    # After the name: state is field 3, utime 14 and stime 15 (1-based, man 5 proc).
+    return int(campos[11]) + int(campos[12])
+
+
+# --- 2. Time to first frame ------------------------------------------------------------------
+
+def primeiros_quadros_do_jogo(b):
+    """(start -> menu's first frame, click on Jogar -> table's first frame), in ns."""
+    tr = b.trocas()
+    t0, p = b.inicia([b.args.programa], tr)
+    try:
+        t1, menu = tr.espera(t0, processo=p)
+        time.sleep(0.5)
+        b.x.aponta(menu, *BOTAO_JOGAR)
+        time.sleep(0.05)
+        t2 = b.x.botao(True)
+        t3, jogo = tr.espera(t2, exceto=(menu,), processo=p)
+        b.x.botao(False)
+        b.x.pede_fechar(jogo)
+        tr.espera(t3, janela=menu, processo=p)
+        b.x.pede_fechar(menu)
+        p.wait(ESPERA)
+        return t1 - t0, t3 - t2
+    finally:
+        encerra(p)
+
+
+def primeiros_quadros_nus(b):
+    """The same two figures for the bare window: start -> 800x600 frame, go -> 900x550 frame."""
+    tr = b.trocas()
+    t0, p = b.inicia([b.args.nua, "800", "600", "900", "550"], tr, stdin=subprocess.PIPE)
+    try:
+        t1, primeira = tr.espera(t0, processo=p)
+        time.sleep(0.5)
+        p.stdin.write(b"vai\n")
+        p.stdin.flush()
+        t2 = time.monotonic_ns()
+        t3, _ = tr.espera(t2, exceto=(primeira,), processo=p)
+        p.stdin.close()
+        p.wait(ESPERA)
+        return t1 - t0, t3 - t2
+    finally:
+        encerra(p)
+
+
+def secao_primeiro_quadro(b, repeticoes):
+    print("\n2. TIME TO FIRST FRAME  (to the first glXSwapBuffers of the new window; median of %d "
+          "runs after one warm-up,\n   game and bare window alternating; load %s)"
+          % (repeticoes, carga()))
+    primeiros_quadros_nus(b)
+    primeiros_quadros_do_jogo(b)
+    jogo, nua = [], []
+    for i in range(repeticoes):
+        ordem = [(jogo, primeiros_quadros_do_jogo), (nua, primeiros_quadros_nus)]
+        for destino, f in (ordem if i % 2 == 0 else ordem[::-1]):
+            destino.append(f(b))
+    linha()
+    print("%-40s %10s %14s %8s   %s" % ("from -> to", "game ms", "bare window ms", "ratio",
+                                         "runs (game | bare)"))
+    linha()
+    resultado = []
+    for i, nome in enumerate(["program start -> menu (800x600)",
+                              "click 'Jogar' / go -> table (900x550)"]):
+        mj = statistics.median(r[i] for r in jogo)
+        mn = statistics.median(r[i] for r in nua)
+        print("%-40s %10.1f %14.1f %7.2fx   %s | %s" % (
+            nome, ms(mj), ms(mn), mj / mn, " ".join("%.0f" % ms(r[i]) for r in jogo),
+            " ".join("%.0f" % ms(r[i]) for r in nua)))
+        resultado.append((nome, ms(mj), ms(mn)))
+    linha()
+    print("\n2b. WHERE THE TIME TO FIRST FRAME GOES  (bench/abertura: one fresh process opens "
+          "the windows as the game does,\n    each step timed inside it; the table is opened "
+          "twice, the second time with every picture, font and\n    glyph already kept)")
+    linha()
+    b.roda_no_repo([b.args.abertura])
+    linha()
+    return resultado
+
+
+# --- 3. CPU at rest and 4. click-to-frame latency --------------------------------------------
+
+def repouso(b, p, tr, janela, assenta, mede):
+    """With the window left alone: % of one core for the whole program, for its main thread
+    (event loop and frame submission; the rest is the renderer's threads), frames shown, and
+    the X server's % over the same time."""
+    time.sleep(assenta)
+    hz = os.sysconf("SC_CLK_TCK")
+    def amostra():
+        return (cpu_ticks(p.pid), cpu_ticks(p.pid, p.pid), cpu_ticks(b.xvfb.processo.pid),
+                time.monotonic_ns())
+    a = amostra()
+    time.sleep(mede)
+    z = amostra()
+    segundos = (z[3] - a[3]) / 1e9
+    pc = lambda i: 100.0 * (z[i] - a[i]) / hz / segundos
+    return pc(0), pc(1), tr.conta(janela, a[3], z[3]), pc(2)
+
+
+def latencias(b, p, tr, jogo, n):
+    """n clicks alternating "Comprar" and hand slot 0; ms from each press to the next frame."""
+    r = []
+    for i in range(n):
+        alvo = COMPRAR if i % 2 == 0 else SLOT_0
+        b.x.aponta(jogo, *alvo)
+        time.sleep(0.03)
+        t0 = b.x.botao(True)
+        try:
+            t1, _ = tr.espera(t0, janela=jogo, timeout=2.0, processo=p)
+            r.append(ms(t1 - t0))
+        except TimeoutError:
+            r.append(None)
+        b.x.botao(False)
+        # Clicks land at every phase of the loop's 10 ms sleep.
+        time.sleep(random.uniform(0.05, 0.12))
+    return r
+
+
+def secao_repouso_e_latencia(b, assenta, mede, cliques):
+    print("\n3. CPU AT REST  (utime+stime of all the program's threads, %% of one core, over "
+          "%.0f s after %.1f s to settle;\n   each window opened from the menu by a click; "
+          "load %s)" % (mede, assenta, carga()))
+    tr = b.trocas()
+    t0, p = b.inicia([b.args.programa], tr)
+    linhas = []
+    lat = None
+    try:
+        _, menu = tr.espera(t0, processo=p)
+        linhas.append(("menu",) + repouso(b, p, tr, menu, assenta, mede))
+        for nome, botao in [("game table", BOTAO_JOGAR), ("selection gallery", BOTAO_MUDAR),
+                            ("tutorial", BOTAO_TUTORIAL), ("about", BOTAO_SOBRE)]:
+            t = b.x.clica(menu, *botao)
+            t1, janela = tr.espera(t, exceto=(menu,), processo=p)
+            linhas.append((nome,) + repouso(b, p, tr, janela, assenta, mede))
+            if nome == "game table":
+                lat = latencias(b, p, tr, janela, cliques)
+            b.x.pede_fechar(janela)
+            tr.espera(time.monotonic_ns(), janela=menu, processo=p)
+        b.x.pede_fechar(menu)
+        p.wait(ESPERA)
+    finally:
+        encerra(p)
+
+    linha()
+    print("%-24s %8s %8s %6s   %18s %14s %12s" % (
+        "window at rest", "CPU %", "target", "", "main thread %", "frames shown", "Xvfb CPU %"))
+    linha()
+    for nome, cpu, principal, quadros, xcpu in linhas:
+        print("%-24s %8.2f %8s %6s   %18.2f %14d %12.2f" % (
+            nome, cpu, "<=%.0f" % ALVO_CPU, "ok" if cpu <= ALVO_CPU else "OVER", principal,
+            quadros, xcpu))
+    linha()
+
+    print("\n4. CLICK-TO-FRAME LATENCY  (game window; %d left clicks alternating 'Comprar' and "
+          "hand slot 0;\n   from the XTest press, timed right after XFlush, to the game window's "
+          "next glXSwapBuffers)" % cliques)
+    linha()
+    bons = [v for v in lat if v is not None]
+    perdidos = len(lat) - len(bons)
+    mediana = statistics.median(bons) if bons else float("nan")
+    print("%-24s %10s %10s %10s %10s  %s" % ("", "median ms", "max ms", "min ms", "target", ""))
+    linha()
+    print("%-24s %10.1f %10.1f %10.1f %10s  %s" % (
+        "click -> frame", mediana, max(bons) if bons else float("nan"),
+        min(bons) if bons else float("nan"), "<=%.0f" % ALVO_LATENCIA,
+        "ok" if mediana <= ALVO_LATENCIA and not perdidos else "OVER"))
+    print("   each click, ms: " + " ".join("-" if v is None else "%.1f" % v for v in lat))
+    if perdidos:
+        print("   %d click(s) showed no new frame within 2 s" % perdidos)
+    linha()
+    return linhas, (mediana, perdidos)
+
+
+# --- Everything ------------------------------------------------------------------------------
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    p.add_argument("--raiz", required=True, help="the repository folder")
+    p.add_argument("--construcao", required=True, help="the Release build folder")
+    p.add_argument("--ms-por-tela", type=float, default=2500,
+                   help="frame cost: time per screen for each table (ms)")
+    p.add_argument("--repeticoes", type=int, default=5, help="time to first frame: runs each")
+    p.add_argument("--assenta", type=float, default=2.0, help="CPU at rest: settling (s)")
+    p.add_argument("--mede", type=float, default=10.0, help="CPU at rest: measured time (s)")
+    p.add_argument("--cliques", type=int, default=20, help="latency: clicks")
+    args = p.parse_args()
+    c = args.construcao
+    args.programa = os.path.join(c, "quirindal")
+    args.nua = os.path.join(c, "bench", "janela_nua")
+    args.trocas = os.path.join(c, "bench", "libtrocas.so")
+    args.quadros = os.path.join(c, "bench", "quadros")
+    args.desempenho = os.path.join(c, "bench", "desempenho")
+    args.abertura = os.path.join(c, "bench", "abertura")
+
+    inicio = time.monotonic()
+    print("QUIRINDAL SPEED REPORT  (%d cores, load %s at start; Xvfb 1280x1024x24, Mesa software "
+          "renderer)" % (os.cpu_count(), carga()))
+    print("Other work on this machine slows everything; compare figures within one run.\n")
+    b = Bancada(args)
+    try:
+        tsv = os.path.join(b.pasta, "quadros.tsv")
+        b.roda_no_repo([args.quadros, "--ms", str(args.ms_por_tela), "--tsv", tsv])
+        with open(tsv) as f:
+            quadros = [l.rstrip("\n").split("\t") for l in f if l.strip()]
+        primeiros = secao_primeiro_quadro(b, args.repeticoes)
+        repousos, (lat_mediana, lat_perdidos) = secao_repouso_e_latencia(
+            b, args.assenta, args.mede, args.cliques)
+        print("\n5. GOOGLE BENCHMARK CASES  (in-process: the deck walk each frame makes, and "
+              "pictures read from disk against kept ones)")
+        sys.stdout.flush()
+        b.roda_no_repo([args.desempenho, "--benchmark_min_time=0.2"])
+    finally:
+        b.fecha()
+
+    print("\nSUMMARY  (load %s at end; %.0f s in all)" % (carga(), time.monotonic() - inicio))
+    linha()
+    acima = []
+    for _, nome, _, _, razao, mediana, alvo, veredito in quadros:
+        print("%-58s %8.2fx  <=%.1fx  %s  (median ratio %.2fx)" % (
+            "frame/floor, " + nome, float(razao), float(alvo), veredito, float(mediana)))
+        if veredito != "ok":
+            acima.append("frame/floor " + nome)
+    for nome, cpu, _, _, _ in repousos:
+        ok = cpu <= ALVO_CPU
+        print("%-58s %8.2f%%  <=%.1f%%  %s" % ("CPU at rest, " + nome, cpu, ALVO_CPU,
+                                               "ok" if ok else "OVER"))
+        if not ok:
+            acima.append("CPU at rest " + nome)
+    ok = lat_mediana <= ALVO_LATENCIA and not lat_perdidos
+    print("%-58s %7.1fms  <=%.0fms  %s" % ("click-to-frame latency, median", lat_mediana,
+                                           ALVO_LATENCIA, "ok" if ok else "OVER"))
+    if not ok:
+        acima.append("click-to-frame latency")
+    for nome, jogo, nua in primeiros:
+        print("%-58s %7.0fms  (bare window %.0f ms, %.2fx; no target)" % (
+            "first frame, " + nome, jogo, nua, jogo / nua))
+    linha()
+    print("Over target: " + (", ".join(acima) if acima else "none"))
+
+
+if __name__ == "__main__":
+    main()
