@@ -1,16 +1,22 @@
-// The reference for the time to first frame: a bare SFML window that opens, clears and
-// displays, with nothing of the game in it.
+// The references for the time to first frame and the CPU at rest: a bare SFML window with
+// nothing of the game in it.
 //
 //   janela_nua W H           one W x H window: open, clear, display
 //   janela_nua W H W2 H2     the same, then after a line on stdin (the "go" signal) a new
 //                            W2 x H2 window: open, clear, display
+//   janela_nua --laco W H    one W x H window run by the game's own loop (Laco) with a screen
+//                            that only clears: what the loop costs at rest by itself
 //
-// Windows open as the game opens its own (32 bits, title bar and close control). The program
-// then stays until stdin closes, so the windows are alive while the driver reads the swaps.
+// Windows open as the game opens its own (32 bits, title bar and close control). The first two
+// forms then stay until stdin closes, so the windows are alive while the driver reads the
+// swaps; the loop runs until its window is closed.
+#include "Laco.h"
+
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -18,24 +24,46 @@ namespace {
 void Abre(sf::RenderWindow& janela, unsigned largura, unsigned altura) {
     janela.create(sf::VideoMode(largura, altura, 32), "nua",
                   sf::Style::Titlebar | sf::Style::Close);
-    janela.clear(sf::Color::Black);
-    janela.display();
 }
 
 unsigned Numero(const char* s) { return static_cast<unsigned>(std::strtoul(s, nullptr, 10)); }
+
+class SoLimpa : public Tela {
+  public:
+    bool trataEvento(const sf::Event& evento, sf::RenderWindow& janela) override {
+        if (evento.type == sf::Event::Closed) {
+            janela.close();
+            return true;
+        }
+        return false;
+    }
+    void desenha(sf::RenderTarget& janela) override { janela.clear(sf::Color::Black); }
+};
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--laco") == 0) {
+        sf::RenderWindow janela;
+        Abre(janela, Numero(argv[2]), Numero(argv[3]));
+        SoLimpa tela;
+        RodaTela(janela, tela);
+        return 0;
+    }
     if (argc != 3 && argc != 5) {
         std::fprintf(stderr, "uso: %s LARGURA ALTURA [LARGURA2 ALTURA2]\n", argv[0]);
+        std::fprintf(stderr, "     %s --laco LARGURA ALTURA\n", argv[0]);
         return 2;
     }
     sf::RenderWindow primeira;
     Abre(primeira, Numero(argv[1]), Numero(argv[2]));
+    primeira.clear(sf::Color::Black);
+    primeira.display();
     std::string linha;
     sf::RenderWindow segunda;
     if (argc == 5 && std::getline(std::cin, linha)) {
         Abre(segunda, Numero(argv[3]), Numero(argv[4]));
+        segunda.clear(sf::Color::Black);
+        segunda.display();
     }
     while (std::getline(std::cin, linha)) {
     }

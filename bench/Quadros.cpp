@@ -527,7 +527,8 @@ int main(int argc, char** argv) {
         const Caso* caso;
         std::vector<Resultado> partes;    // cumulative layers, then the real frame
         std::vector<Resultado> variantes; // real frame, floor, then the variants
-        std::vector<long> diferentes;
+        std::vector<long> diferentes;     // per variant
+        long pisoDiferente = 0;           // the floor's, to show the comparison sees the screen
     };
     std::vector<Detalhe> detalhes;
 
@@ -580,6 +581,7 @@ int main(int argc, char** argv) {
             std::vector<Quadro> quadros{real, piso};
             const sf::Image daTela =
                 Captura(janela, [&tela](sf::RenderTarget& j) { tela.desenha(j); });
+            d.pisoDiferente = Diferentes(daTela, Captura(janela, Ate(c.partes, 2)));
             for (const Parte& v : c.variantes) {
                 quadros.push_back(Mostrado(v.passo));
                 d.diferentes.push_back(Diferentes(daTela, Captura(janela, v.passo)));
@@ -634,7 +636,8 @@ int main(int argc, char** argv) {
                         c.variantes[i].nome.c_str(), ms, ms / pisoMs, c.alvo, d.diferentes[i],
                         Veredito(ms / pisoMs <= c.alvo));
         }
-        std::printf("%-36s %-40s %9.3f\n", "", "floor", pisoMs);
+        std::printf("%-36s %-40s %9.3f %6.2fx %19ld\n", "", "floor (for scale)", pisoMs, 1.0,
+                    d.pisoDiferente);
         Linha();
     }
     return 0;

@@ -8,7 +8,8 @@ Under a private Xvfb with Mesa's software renderer:
      window of the same size (started the same way; its second window opens on a line sent
      to its stdin);
   3. CPU at rest: utime+stime of all the program's threads (/proc/PID/stat) over 10 s with
-     each window left alone, opened from the menu by a click and left to settle 2 s first;
+     each window left alone, opened from the menu by a click and left to settle 2 s first,
+     beside the game's own loop running a bare window that only clears (janela_nua --laco);
   4. click-to-frame latency in the game window: 20 left clicks that change the table, each
      timed from the XTest click to the game window's next displayed frame;
 then the Google Benchmark cases of `desempenho` and a summary against the targets.
@@ -417,11 +418,23 @@ def latencias(b, p, tr, jogo, n):
 
 def secao_repouso_e_latencia(b, assenta, mede, cliques):
     print("\n3. CPU AT REST  (utime+stime of all the program's threads, %% of one core, over "
-          "%.0f s after %.1f s to settle;\n   each window opened from the menu by a click; "
-          "load %s)" % (mede, assenta, carga()))
+          "%.0f s after %.1f s to settle;\n   each window opened from the menu by a click; the "
+          "first row is janela_nua --laco: the game's loop\n   in a bare 800x600 window whose "
+          "screen only clears; load %s)" % (mede, assenta, carga()))
+    linhas = []
+    # The floor: the game's own loop in a bare window whose screen only clears.
+    tr = b.trocas()
+    t0, p = b.inicia([b.args.nua, "--laco", "800", "600"], tr)
+    try:
+        _, nua = tr.espera(t0, processo=p)
+        linhas.append(("bare window, same loop",) + repouso(b, p, tr, nua, assenta, mede))
+        b.x.pede_fechar(nua)
+        p.wait(ESPERA)
+    finally:
+        encerra(p)
+
     tr = b.trocas()
     t0, p = b.inicia([b.args.programa], tr)
-    linhas = []
     lat = None
     try:
         _, menu = tr.espera(t0, processo=p)
@@ -444,10 +457,12 @@ def secao_repouso_e_latencia(b, assenta, mede, cliques):
     print("%-24s %8s %8s %6s   %18s %14s %12s" % (
         "window at rest", "CPU %", "target", "", "main thread %", "frames shown", "Xvfb CPU %"))
     linha()
-    for nome, cpu, principal, quadros, xcpu in linhas:
+    for i, (nome, cpu, principal, quadros, xcpu) in enumerate(linhas):
         print("%-24s %8.2f %8s %6s   %18.2f %14d %12.2f" % (
-            nome, cpu, "<=%.0f" % ALVO_CPU, "ok" if cpu <= ALVO_CPU else "OVER", principal,
-            quadros, xcpu))
+            nome, cpu, "" if i == 0 else "<=%.0f" % ALVO_CPU,
+            "" if i == 0 else "ok" if cpu <= ALVO_CPU else "OVER", principal, quadros, xcpu))
+        if i == 0:
+            linha()
     linha()
 
     print("\n4. CLICK-TO-FRAME LATENCY  (game window; %d left clicks alternating 'Comprar' and "
@@ -467,7 +482,7 @@ def secao_repouso_e_latencia(b, assenta, mede, cliques):
     if perdidos:
         print("   %d click(s) showed no new frame within 2 s" % perdidos)
     linha()
-    return linhas, (mediana, perdidos)
+    return linhas[1:], (mediana, perdidos)
 
 
 # --- Everything ------------------------------------------------------------------------------
