@@ -136,23 +136,27 @@ class EscolhaDeCartasTeste(e2e.CasoE2E):
         self.assertTrue(near(img.pixel(5, 150), FUNDO_ESCOLHA))
         avisos = [aviso(img)]
         self.assertTrue(avisos[0], "sem o aviso vermelho")
-        for figura in (2, 3):
-            with self.subTest("figura %d indisponível" % figura):
-                escolha.clica(*centro(figura))
-                time.sleep(ASSENTAR)
-                img = escolha.captura()
-                self.assertEqual(galeria(img), inicial)
-                self.assertEqual(aviso(img), avisos[0], "o aviso mudou")
+        # Clicks that pick nothing: the unavailable pictures, and just outside the click boxes
+        # (columns 25..125, 177..277, 328..428, 480..580, 631..731; rows 200..337, 500..637).
+        fora = [centro(2), centro(3), (24, 268), (126, 268), (530, 199), (530, 338),
+                (479, 568), (581, 568), (530, 499), (530, 638), (732, 268)]
+        for ponto in fora:
+            escolha.clica(*ponto)
+        time.sleep(ASSENTAR)
+        img = escolha.captura()
+        self.assertEqual(galeria(img), inicial, "um destes cliques escolheu: %s" % fora)
+        self.assertEqual(aviso(img), avisos[0], "o aviso mudou com um destes cliques: %s" % fora)
 
-        # Each pick turns its place to the back; the first frees picture 2, the second 3.
-        passos = [  # (picture, gallery after the pick)
-            (4, {2: "frente", 3: "verso", 4: "verso"}),
-            (7, {2: "frente", 3: "frente", 4: "verso", 7: "verso"}),
-            (9, {2: "frente", 3: "frente", 4: "verso", 7: "verso", 9: "verso"}),
+        # Each pick turns its place to the back; the first frees picture 2, the second 3. The
+        # picks hit the corners of their click boxes.
+        passos = [  # (picture, where, gallery after the pick)
+            (4, (480, 200), {2: "frente", 3: "verso", 4: "verso"}),
+            (7, (277, 637), {2: "frente", 3: "frente", 4: "verso", 7: "verso"}),
+            (9, (580, 500), {2: "frente", 3: "frente", 4: "verso", 7: "verso", 9: "verso"}),
         ]
-        for figura, mudancas in passos:
+        for figura, ponto, mudancas in passos:
             esperada = {**inicial, **mudancas}
-            escolha.clica(*centro(figura))
+            escolha.clica(*ponto)
             self.espera_galeria(escolha, esperada, "depois da figura %d" % figura)
             img = escolha.espera_desenho(lambda i: aviso(i) != avisos[-1],
                                          mensagem="o aviso não mudou com a figura %d" % figura)
