@@ -429,6 +429,19 @@ Caso Selecao() {
         {"gallery, 10 pictures", [estado](sf::RenderTarget& j) { ImprimeCartas(estado->pode, j); }},
         {"prompt", [estado](sf::RenderTarget& j) { ImprimeTex(estado->CartaMod, j); }},
     };
+
+    // Drawn at its own size on whole pixels, a picture looks the same unsmoothed, and the
+    // software renderer samples it about twice as fast. The floor keeps the smoothed one.
+    auto liso = std::make_shared<sf::Texture>();
+    liso->loadFromFile("Imagens/MudaCartasFundo.png");
+    c.variantes = {
+        {"background not smoothed",
+         [liso, estado](sf::RenderTarget& j) {
+             j.draw(sf::Sprite(*liso, {0, 0, 754, 665}));
+             ImprimeCartas(estado->pode, j);
+             ImprimeTex(estado->CartaMod, j);
+         }},
+    };
     c.tela = std::move(tela);
     return c;
 }
