@@ -6,7 +6,8 @@ Under a private Xvfb with Mesa's software renderer:
   2. time to first frame: program start to the menu's first displayed frame, and the click on
      "Jogar" to the table's first displayed frame, each beside the `janela_nua` bare SFML
      window of the same size (started the same way; its second window opens on a line sent
-     to its stdin);
+     to its stdin); then `abertura` shows, step by step inside one fresh process, where the
+     time to those first frames goes;
   3. CPU at rest: utime+stime of all the program's threads (/proc/PID/stat) over 10 s with
      each window left alone, opened from the menu by a click and left to settle 2 s first,
      beside the game's own loop running a bare window that only clears (janela_nua --laco);
