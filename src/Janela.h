@@ -4,6 +4,8 @@
 #include "Texto.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Window/Event.hpp>
+#include <SFML/Window/Mouse.hpp>
 
 // Every screen opens a fixed-size window at 32 bits per pixel. Titlebar goes with Close:
 // on X11 window managers Close alone shows neither a title nor a close control.

@@ -92,16 +92,40 @@ class CenaSobre {
 // The tutorial and about windows act on their close control alone.
 bool TrataEventoLeitura(const sf::Event& evento, sf::RenderWindow& janela);
 
-// The tutorial or the about page as the window loop runs it.
+// The tutorial or the about page as the window loop runs it. The page never changes, so it
+// is composed once into a picture of its own and each frame only copies that picture: the
+// same pixels for a fraction of the cost of drawing a thousand letters again.
 template <class Cena> class TelaDeLeitura : public Tela {
   public:
     bool trataEvento(const sf::Event& evento, sf::RenderWindow& janela) override {
         return TrataEventoLeitura(evento, janela);
     }
-    void desenha(sf::RenderTarget& janela) override { cena.desenha(janela); }
+    void desenha(sf::RenderTarget& janela) override {
+        if (!tentou) {
+            tentou = true;
+            composta = Compoe(janela.getSize());
+        }
+        if (composta) {
+            janela.draw(sf::Sprite(pagina.getTexture()), sf::BlendNone);
+        } else {
+            cena.desenha(janela); // no offscreen pictures on this system: draw it all each time
+        }
+    }
 
   private:
+    bool Compoe(sf::Vector2u tamanho) {
+        if (!pagina.create(tamanho.x, tamanho.y)) {
+            return false;
+        }
+        cena.desenha(pagina);
+        pagina.display();
+        return true;
+    }
+
     const Cena cena;
+    sf::RenderTexture pagina;
+    bool tentou = false;
+    bool composta = false;
 };
 
 void TelaTutorial();

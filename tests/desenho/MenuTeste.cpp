@@ -119,6 +119,32 @@ TEST(Leitura, SobreFundoETextoPreto) {
     EXPECT_GT(ContaCor(imagem, {5, 340, 300, 35}, sf::Color::Black, 80), 100);
 }
 
+// The page composed once and copied each frame shows exactly what drawing it does.
+template <class Cena> void EsperaMesmaPagina(unsigned largura, unsigned altura) {
+    const sf::Image direta = Pagina<Cena>(largura, altura, "direta");
+    sf::RenderWindow janela;
+    AbreJanela(janela, largura, altura, "composta");
+    TelaDeLeitura<Cena> tela;
+    for (int quadro = 0; quadro < 2; ++quadro) {
+        janela.clear(sf::Color::Magenta);
+        tela.desenha(janela);
+        const sf::Image copiada = Captura(janela);
+        ASSERT_EQ(copiada.getSize(), direta.getSize());
+        int diferentes = 0;
+        for (unsigned y = 0; y < altura; ++y) {
+            for (unsigned x = 0; x < largura; ++x) {
+                diferentes += copiada.getPixel(x, y) != direta.getPixel(x, y);
+            }
+        }
+        EXPECT_EQ(diferentes, 0) << "frame " << quadro;
+    }
+}
+
+TEST(Leitura, PaginaCompostaIgualADesenhada) {
+    EsperaMesmaPagina<CenaTutorial>(800, 600);
+    EsperaMesmaPagina<CenaSobre>(600, 375);
+}
+
 TEST(Leitura, SoOFecharAge) {
     sf::RenderWindow janela;
     AbreJanela(janela, 600, 375, "Sobre o Jogo");
