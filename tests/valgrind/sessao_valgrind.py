@@ -176,7 +176,7 @@ def fecha(s, janela):
 
 
 def joga_ate_perder(s, menu):
-    """Plays a whole game to a loss and returns how many moves it took."""
+    """Plays a whole game to a loss, printing how many moves it took; returns the menu."""
     jogo = abre(s, menu, JOGAR, e2e.TITULO_JOGO)
 
     def le(img):
@@ -252,36 +252,44 @@ def le_pagina(s, menu, botao, titulo, desenhada):
     return fecha(s, janela)
 
 
-def sessao(cfg):
+def sessao(cfg, registro):
     inicio = time.monotonic()
-    marcos = []
 
     def marca(nome):
-        marcos.append((nome, time.monotonic() - inicio))
-        log("[%6.1f s] %s" % (marcos[-1][1], nome))
+        log("[%6.1f s] %s" % (time.monotonic() - inicio, nome))
 
     with e2e.Sessao(cfg) as s:
-        menu = s.janela(e2e.TITULO_MENU, timeout=ESPERA_INICIO)
-        menu.espera_desenho(lambda i: near(i.pixel(310, 100), BOTAO), timeout=ESPERA_INICIO,
-                            mensagem="o menu não desenhou")
-        marca("menu")
-        menu = joga_ate_perder(s, menu)
-        marca("jogo até o fim")
-        menu = escolhe_cartas(s, menu)
-        marca("escolha de três cartas")
-        menu = le_pagina(s, menu, TUTORIAL, "Tutorial",
-                         lambda i: near(i.pixel(400, 125), FIGURA_TUTORIAL))
-        marca("tutorial")
-        menu = le_pagina(s, menu, SOBRE, "Sobre o Jogo",
-                         lambda i: near(i.pixel(590, 5), FUNDO_SOBRE, 20))
-        marca("sobre o jogo")
-        espera_menu(menu)
-        menu.clica(*SAIR)
-        # Valgrind's leak search at exit takes a while.
-        status = s.programa.espera_fim(timeout=ESPERA_INICIO)
-        marca("saída, status %d" % status)
-        erros = s.programa.erros()
-    return status, erros
+        try:
+            return percorre(s, marca)
+        except AssertionError:
+            # What the screen showed when a wait ran out, for the report.
+            tela = os.path.splitext(registro)[0] + "-tela.png"
+            s.x("import", "-window", "root", tela)
+            log("tela no momento da falha: %s" % tela)
+            raise
+
+
+def percorre(s, marca):
+    menu = s.janela(e2e.TITULO_MENU, timeout=ESPERA_INICIO)
+    menu.espera_desenho(lambda i: near(i.pixel(310, 100), BOTAO), timeout=ESPERA_INICIO,
+                        mensagem="o menu não desenhou")
+    marca("menu")
+    menu = joga_ate_perder(s, menu)
+    marca("jogo até o fim")
+    menu = escolhe_cartas(s, menu)
+    marca("escolha de três cartas")
+    menu = le_pagina(s, menu, TUTORIAL, "Tutorial",
+                     lambda i: near(i.pixel(400, 125), FIGURA_TUTORIAL))
+    marca("tutorial")
+    menu = le_pagina(s, menu, SOBRE, "Sobre o Jogo",
+                     lambda i: near(i.pixel(590, 5), FUNDO_SOBRE, 20))
+    marca("sobre o jogo")
+    espera_menu(menu)
+    menu.clica(*SAIR)
+    # Valgrind's leak search at exit takes a while.
+    status = s.programa.espera_fim(timeout=ESPERA_INICIO)
+    marca("saída, status %d" % status)
+    return status, s.programa.erros()
 
 
 def resumo(registro):
@@ -331,7 +339,7 @@ def main():
                          os.path.abspath(a.fontes))
         inicio = time.monotonic()
         try:
-            status, erros = sessao(cfg)
+            status, erros = sessao(cfg, registro)
         finally:
             duracao = time.monotonic() - inicio
             log("duração: %.1f s" % duracao)
