@@ -16,6 +16,9 @@ cmake -S "$raiz" -B "$raiz/build-testes" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$raiz/build-testes" -j"$nucleos"
 ctest --test-dir "$raiz/build-testes" --output-on-failure -j"$nucleos"
 
+# The real program under valgrind: a whole game, every screen, out through "Sair".
+bash "$raiz/tools/valgrind.sh" --arvore "$raiz/build-testes"
+
 cmake -S "$raiz" -B "$raiz/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQUIRINDAL_SANITIZE=ON >/dev/null
 cmake --build "$raiz/build-asan" --target testes_unidade testes_desenho -j"$nucleos"
 ctest --test-dir "$raiz/build-asan" --output-on-failure -j"$nucleos"
