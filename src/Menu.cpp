@@ -162,7 +162,7 @@ const char* const TextoSobre =
     "   4.2 Foi feito para a disciplina de Estruturas de Dados.\n"
     "   4.3 Página do jogo: https://quirindal.example.org\n"
     "5. Desenvolvedores:\n"
-    "   5.1 Ana Quintela Farô                 Matrícula: 2019000101\n"
+    "   5.1 Ana Quintela Farô                  Matrícula: 2019000101\n"
     "   5.2 Bruno Lindemar Tavira          Matrícula: 2019000102\n"
     "   5.3 Clara Saramelo Ivo                Matrícula: 2019000103\n"
     "   5.4 Davi Pirandel Roque              Matrícula: 2019000104\n"
