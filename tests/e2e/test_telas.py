@@ -2,6 +2,7 @@
 the menu does with its own clicks while one of them is open."""
 
 import os
+import subprocess
 import sys
 import time
 
@@ -196,6 +197,38 @@ class EscolhaDeCartasTeste(e2e.CasoE2E):
         menu.espera_desenho(menu_desenhado, mensagem="o menu não voltou a desenhar")
         menu.clica(*SAIR)
         self.assertEqual(s.programa.espera_fim(), 0, s.programa.erros())
+
+
+def png_solido(largura, altura, cor):
+    return subprocess.run(["convert", "-size", "%dx%d" % (largura, altura),
+                           "xc:rgb(%d,%d,%d)" % cor, "png:-"],
+                          stdout=subprocess.PIPE, check=True).stdout
+
+
+class GaleriaComFigurasDeOutrosTamanhosTeste(e2e.CasoE2E):
+    def test_cada_figura_inteira_no_seu_tamanho(self):
+        # The first picture of the bottom row small, the next one large: each must show
+        # whole at its own size, neither cut nor padded to its row's first picture.
+        s = self.inicia(substituir={"Carta6.png": png_solido(50, 60, FIGURAS[6]),
+                                    "Carta7.png": png_solido(140, 150, FIGURAS[7])})
+        menu = s.janela(TITULO_MENU)
+        escolha = abre(s, menu, MUDAR_CARTAS, TITULO_ESCOLHA, (754, 665))
+        x6, x7, y = COLUNAS_X[0], COLUNAS_X[1], FILEIRAS_Y[1]
+        img = escolha.espera_desenho(lambda img: near(img.pixel(x7 + 5, y + 5), FIGURAS[7]),
+                                     mensagem="a galeria não desenhou a figura 7")
+        casos = [
+            ((x6 + 49, y + 59), FIGURAS[6], "canto de baixo da figura 6"),
+            ((x6 + 50, y + 30), FUNDO_ESCOLHA, "à direita da figura 6"),
+            ((x6 + 25, y + 60), FUNDO_ESCOLHA, "abaixo da figura 6"),
+            ((x7 + 139, y + 149), FIGURAS[7], "canto de baixo da figura 7"),
+            ((x7 + 120, y + 30), FIGURAS[7], "figura 7 além de 101 px"),
+        ]
+        for (x, y_), cor, onde in casos:
+            with self.subTest(onde):
+                self.assertTrue(near(img.pixel(x, y_), cor),
+                                "%s: %s, esperava %s" % (onde, img.pixel(x, y_), cor))
+        fecha(s, escolha).clica(*SAIR)
+        self.assertEqual(s.programa.espera_fim(), 0)
 
 
 class LeituraTeste(e2e.CasoE2E):
