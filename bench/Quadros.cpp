@@ -9,9 +9,9 @@
 // of their means in this run (the ratio of their medians is printed beside it as a check).
 //
 // Then, per screen:
-// - where the frame goes: the screen's parts drawn cumulatively (each row adds one part to
+// - where the frame goes: the screen's layers drawn cumulatively (each row adds one layer to
 //   the row above, mirroring the screen's own drawing), every row timed as a whole frame in
-//   the same interleaved rounds; the differences show which part costs what.
+//   the same interleaved rounds; the differences show which layer costs what.
 // - what-if rows, for screens with a cheaper way to draw the same picture: that way timed
 //   beside the real frame and the floor, and its pixels compared with the real frame's.
 //
@@ -45,12 +45,12 @@
 namespace {
 using Relogio = std::chrono::steady_clock;
 
-// Draws (part of) a frame, without displaying it.
+// Draws one or more of a frame's layers, without displaying it.
 using Passo = std::function<void(sf::RenderTarget&)>;
 // A whole frame, displayed.
 using Quadro = std::function<void(sf::RenderWindow&)>;
 
-struct Parte {
+struct Camada {
     std::string nome;
     Passo passo;
 };
@@ -60,10 +60,10 @@ struct Caso {
     unsigned largura = 0, altura = 0;
     double alvo = 2.0; // at most this many floors
     std::unique_ptr<Tela> tela;
-    // The screen's parts in drawing order; the first two (clear, background) are the floor.
-    std::vector<Parte> partes;
+    // The screen's layers in drawing order; the first two (clear, background) are the floor.
+    std::vector<Camada> camadas;
     // The same picture drawn another way: what a change in the screen's drawing would save.
-    std::vector<Parte> variantes;
+    std::vector<Camada> variantes;
 };
 
 double orcamentoMs = 3000.0;
@@ -78,11 +78,11 @@ Quadro Mostrado(Passo p) {
     };
 }
 
-// Parts 0..n-1 one after the other.
-Passo Ate(const std::vector<Parte>& partes, std::size_t n) {
+// Layers 0..n-1 one after the other.
+Passo Ate(const std::vector<Camada>& camadas, std::size_t n) {
     std::vector<Passo> passos;
-    for (std::size_t i = 0; i < n && i < partes.size(); ++i) {
-        passos.push_back(partes[i].passo);
+    for (std::size_t i = 0; i < n && i < camadas.size(); ++i) {
+        passos.push_back(camadas[i].passo);
     }
     return [passos](sf::RenderTarget& j) {
         for (const Passo& p : passos) {
@@ -196,7 +196,7 @@ std::shared_ptr<const sf::Sprite> Figura(const sf::Texture& t, sf::IntRect r) {
     return std::make_shared<const sf::Sprite>(t, r);
 }
 
-// The window-sized picture of some parts, drawn once: the frame then copies it whole.
+// The window-sized picture of some layers, drawn once: the frame then copies it whole.
 std::shared_ptr<const sf::RenderTexture> Guardada(unsigned largura, unsigned altura,
                                                   const Passo& p) {
     auto rt = std::make_shared<sf::RenderTexture>();
@@ -240,7 +240,7 @@ Caso Menu() {
     for (const auto& [t, p] : textos) {
         rotulos->push_back(TextoFixo(Recursos::FonteTextos(), t, 30, sf::Color::Black, p.x, p.y));
     }
-    c.partes = {
+    c.camadas = {
         {"clear", Limpa()},
         {"background BG2.jpg",
          Desenha(Figura(Recursos::Textura("Imagens/BG2.jpg"), {0, 0, 800, 600}))},
@@ -338,7 +338,7 @@ Caso Jogo(const std::shared_ptr<const CartasDoMenu>& cartas) {
     };
     const Passo botoes = [](sf::RenderTarget& j) { ImprimeBotao(j); };
     const Passo resultado = [jogo](sf::RenderTarget& j) { ImprimeResultado(j, jogo->Baralho); };
-    c.partes = {
+    c.camadas = {
         {"clear", Limpa()},
         {"background BG4.png", fundo},
         {"deck, 28 cards", baralho},
@@ -349,7 +349,7 @@ Caso Jogo(const std::shared_ptr<const CartasDoMenu>& cartas) {
         {"result (Voce Perdeu)", resultado},
     };
 
-    // The parts that never change, drawn once when the window opens. No label overlaps a
+    // The layers that never change, drawn once when the window opens. No label overlaps a
     // card, so drawing them before the cards leaves the same picture.
     const auto fixa = Guardada(c.largura, c.altura, [=](sf::RenderTarget& j) {
         Limpa()(j);
@@ -366,7 +366,7 @@ Caso Jogo(const std::shared_ptr<const CartasDoMenu>& cartas) {
         resultado(j);
     };
     c.variantes = {
-        {"fixed parts kept in a RenderTexture",
+        {"fixed layers kept in a RenderTexture",
          [=](sf::RenderTarget& j) {
              CopiaGuardada(fixa)(j);
              baralho(j);
@@ -420,7 +420,7 @@ Caso Selecao() {
     auto bg = std::make_shared<sf::Texture>();
     bg->loadFromFile("Imagens/MudaCartasFundo.png");
     bg->setSmooth(true);
-    c.partes = {
+    c.camadas = {
         {"clear", Limpa()},
         {"background MudaCartasFundo.png",
          [bg, escolha](sf::RenderTarget& j) {
@@ -458,7 +458,7 @@ Caso Tutorial() {
     fundo->loadFromFile("Imagens/TutorialFundo.png");
     auto figura = std::make_shared<sf::Texture>();
     figura->loadFromFile("Imagens/Tutorial1.png");
-    c.partes = {
+    c.camadas = {
         {"clear", Limpa()},
         {"background TutorialFundo.png",
          [fundo](sf::RenderTarget& j) {
@@ -487,7 +487,7 @@ Caso Sobre() {
     // Mirrors CenaSobre::desenha.
     auto fundo = std::make_shared<sf::Texture>();
     fundo->loadFromFile("Imagens/Sj.jpg");
-    c.partes = {
+    c.camadas = {
         {"clear", Limpa()},
         {"background Sj.jpg",
          [fundo](sf::RenderTarget& j) {
@@ -498,7 +498,7 @@ Caso Sobre() {
     };
     c.variantes = {
         {"whole page kept in a RenderTexture",
-         CopiaGuardada(Guardada(c.largura, c.altura, Ate(c.partes, c.partes.size())))},
+         CopiaGuardada(Guardada(c.largura, c.altura, Ate(c.camadas, c.camadas.size())))},
     };
     return c;
 }
@@ -538,7 +538,7 @@ int main(int argc, char** argv) {
 
     struct Detalhe {
         const Caso* caso;
-        std::vector<Resultado> partes;    // cumulative layers, then the real frame
+        std::vector<Resultado> camadas;   // cumulative layers, then the real frame
         std::vector<Resultado> variantes; // real frame, floor, then the variants
         std::vector<long> diferentes;     // per variant
         long pisoDiferente = 0;           // the floor's, to show the comparison sees the screen
@@ -568,7 +568,7 @@ int main(int argc, char** argv) {
             // desenha takes the window itself, as the loop gives it.
             tela.desenha(j);
         });
-        const Quadro piso = Mostrado(Ate(c.partes, 2));
+        const Quadro piso = Mostrado(Ate(c.camadas, 2));
         const auto r = Intercala(janela, {real, piso});
         const double razao = r[0].ms / r[1].ms;
         const double razaoMediana = r[0].mediana / r[1].mediana;
@@ -583,19 +583,19 @@ int main(int argc, char** argv) {
         }
 
         Detalhe d{&c, {}, {}, {}};
-        std::vector<Quadro> camadas;
-        for (std::size_t n = 1; n <= c.partes.size(); ++n) {
-            camadas.push_back(Mostrado(Ate(c.partes, n)));
+        std::vector<Quadro> acumuladas;
+        for (std::size_t n = 1; n <= c.camadas.size(); ++n) {
+            acumuladas.push_back(Mostrado(Ate(c.camadas, n)));
         }
-        camadas.push_back(real);
-        d.partes = Intercala(janela, camadas);
+        acumuladas.push_back(real);
+        d.camadas = Intercala(janela, acumuladas);
 
         if (!c.variantes.empty()) {
             std::vector<Quadro> quadros{real, piso};
             const sf::Image daTela =
                 Captura(janela, [&tela](sf::RenderTarget& j) { tela.desenha(j); });
-            d.pisoDiferente = Diferentes(daTela, Captura(janela, Ate(c.partes, 2)));
-            for (const Parte& v : c.variantes) {
+            d.pisoDiferente = Diferentes(daTela, Captura(janela, Ate(c.camadas, 2)));
+            for (const Camada& v : c.variantes) {
                 quadros.push_back(Mostrado(v.passo));
                 d.diferentes.push_back(Diferentes(daTela, Captura(janela, v.passo)));
             }
@@ -605,21 +605,21 @@ int main(int argc, char** argv) {
     }
     Linha();
 
-    std::printf("\n1b. WHERE THE FRAME GOES  (row n = parts 1..n drawn + display, timed as a "
+    std::printf("\n1b. WHERE THE FRAME GOES  (row n = layers 1..n drawn + display, timed as a "
                 "whole frame; all rows of a screen\n    interleaved; median ms per frame; "
                 "'real frame' = the screen's own desenha + display)\n");
     Linha();
-    std::printf("%-36s %-34s %10s %9s %10s\n", "screen", "+ part", "ms/frame", "added ms",
+    std::printf("%-36s %-34s %10s %9s %10s\n", "screen", "+ layer", "ms/frame", "added ms",
                 "% of real");
     Linha();
     for (const Detalhe& d : detalhes) {
         const Caso& c = *d.caso;
-        const double realMs = d.partes.back().mediana;
+        const double realMs = d.camadas.back().mediana;
         double antes = 0;
-        for (std::size_t i = 0; i < c.partes.size(); ++i) {
-            const double ms = d.partes[i].mediana;
+        for (std::size_t i = 0; i < c.camadas.size(); ++i) {
+            const double ms = d.camadas[i].mediana;
             const std::string nome =
-                i == 0 ? "display + " + c.partes[i].nome : "+ " + c.partes[i].nome;
+                i == 0 ? "display + " + c.camadas[i].nome : "+ " + c.camadas[i].nome;
             std::printf("%-36s %-34s %10.3f %9.3f %9.0f%%\n", i == 0 ? c.nome.c_str() : "",
                         nome.c_str(), ms, ms - antes, 100.0 * (ms - antes) / realMs);
             antes = ms;
