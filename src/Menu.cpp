@@ -199,16 +199,15 @@ void CenaSobre::desenha(sf::RenderTarget& janela) const {
     janela.draw(sjm1);
 }
 
-void TelaTutorial() {
+namespace {
+template <class Cena> void AbreLeitura(unsigned largura, unsigned altura, const char* titulo) {
     sf::RenderWindow window;
-    AbreJanela(window, 800, 600, "Tutorial");
-    TelaDeLeitura<CenaTutorial> tela;
+    AbreJanela(window, largura, altura, titulo);
+    TelaDeLeitura<Cena> tela;
     RodaTela(window, tela);
 }
+} // namespace
 
-void TelaSobreOJogo() {
-    sf::RenderWindow window;
-    AbreJanela(window, 600, 375, "Sobre o Jogo");
-    TelaDeLeitura<CenaSobre> tela;
-    RodaTela(window, tela);
-}
+void TelaTutorial() { AbreLeitura<CenaTutorial>(800, 600, "Tutorial"); }
+
+void TelaSobreOJogo() { AbreLeitura<CenaSobre>(600, 375, "Sobre o Jogo"); }
