@@ -8,7 +8,7 @@
 #include "Menu.h"
 #include "MudarCartas.h"
 
-#include <X11/Xlib.h>
+#include "PedidoDeFechar.h"
 
 #include <functional>
 #include <memory>
@@ -45,19 +45,11 @@ class Deixada : public Tela {
     sf::Clock relogio;
 };
 
-// What a window manager's close button sends.
+// Sends the menu window a close request over a connection of our own.
 void PedeParaFechar(const sf::Window& janela) {
     Display* tela = XOpenDisplay(nullptr);
     ASSERT_NE(tela, nullptr);
-    XEvent ev{};
-    ev.xclient.type = ClientMessage;
-    ev.xclient.window = janela.getSystemHandle();
-    ev.xclient.message_type = XInternAtom(tela, "WM_PROTOCOLS", False);
-    ev.xclient.format = 32;
-    ev.xclient.data.l[0] = static_cast<long>(XInternAtom(tela, "WM_DELETE_WINDOW", False));
-    ev.xclient.data.l[1] = CurrentTime;
-    XSendEvent(tela, janela.getSystemHandle(), False, NoEventMask, &ev);
-    XSync(tela, False);
+    PedeParaFechar(tela, janela.getSystemHandle());
     XCloseDisplay(tela);
 }
 
@@ -170,14 +162,10 @@ struct Caso {
     std::function<std::unique_ptr<Tela>()> cria;
 };
 
+// The kind pictures and records as the menu has them at start.
 struct Cartas {
-    sf::Texture c1, c2, c3;
-    int r1 = 1, r2 = 2;
-    Cartas() {
-        c1.loadFromFile("Imagens/Carta1.png");
-        c2.loadFromFile("Imagens/Carta2.png");
-        c3.loadFromFile("Imagens/Carta3.png");
-    }
+    EstadoMenu menu;
+    Cartas() { menu.carregaCartasPadrao(); }
 };
 } // namespace
 
@@ -196,7 +184,8 @@ TEST(Laco, QuadrosFirmesNaoLeemArquivosNemCriamTexturas) {
         {"menu", 800, 600, [] { return std::make_unique<TelaDoMenu>(); }},
         {"game, 28 cards, full hand, lost", 900, 550,
          [&] {
-             auto t = std::make_unique<TelaDoJogo>(cartas.c1, cartas.c2, cartas.c3);
+             auto t = std::make_unique<TelaDoJogo>(cartas.menu.TexC1, cartas.menu.TexC2,
+                                                   cartas.menu.TexC3);
              std::vector<int> cartasExtras(10, 1);
              Preenche(t->jogo.Baralho, cartasExtras);
              PreencheMao(t->jogo.Mao, {1, 2, 3, 1, 0});
@@ -205,13 +194,14 @@ TEST(Laco, QuadrosFirmesNaoLeemArquivosNemCriamTexturas) {
          }},
         {"selection after two picks", 754, 665,
          [&] {
-             auto t = std::make_unique<TelaDeEscolha>(cartas.c1, cartas.c2, cartas.c3, cartas.r1,
-                                                      cartas.r2);
+             auto t =
+                 std::make_unique<TelaDeEscolha>(cartas.menu.TexC1, cartas.menu.TexC2,
+                                                 cartas.menu.TexC3, cartas.menu.c1, cartas.menu.c2);
              int& cont = t->estado.CartaMod;
-             CliqueMudarCartas(cartas.c1, 75, 260, t->estado.pode, cont, t->estado.c1,
+             CliqueMudarCartas(cartas.menu.TexC1, 75, 260, t->estado.pode, cont, t->estado.c1,
                                t->estado.c2);
              t->estado.liberaAposOQuadro();
-             CliqueMudarCartas(cartas.c2, 226, 560, t->estado.pode, cont, t->estado.c1,
+             CliqueMudarCartas(cartas.menu.TexC2, 226, 560, t->estado.pode, cont, t->estado.c1,
                                t->estado.c2);
              return t;
          }},

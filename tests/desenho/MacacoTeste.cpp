@@ -146,25 +146,6 @@ TEST(Macaco, JogoGuardaSuasRegrasSobCliquesAoAcaso) {
     EXPECT_GT(trincas, 0) << "the monkey never made a match: the events miss the hand";
 }
 
-namespace {
-// Which fixture picture a texture shows: 1 to 10, or 0.
-int FiguraDa(const sf::Texture& t) {
-    static const sf::Color cores[NumeroDeFiguras] = {
-        {200, 40, 40},  {40, 160, 40}, {40, 40, 200}, {200, 200, 40}, {40, 200, 200},
-        {200, 40, 200}, {120, 60, 20}, {20, 120, 60}, {60, 20, 120},  {240, 140, 0}};
-    if (t.getSize().x == 0) {
-        return 0;
-    }
-    const sf::Color c = t.copyToImage().getPixel(50, 68);
-    for (int n = 1; n <= NumeroDeFiguras; ++n) {
-        if (Perto(c, cores[n - 1])) {
-            return n;
-        }
-    }
-    return 0;
-}
-} // namespace
-
 TEST(Macaco, EscolhaMantemTresFigurasDiferentes) {
     const unsigned semente = Semente();
     SCOPED_TRACE("QUIRINDAL_SEMENTE=" + std::to_string(semente));

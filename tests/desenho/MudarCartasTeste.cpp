@@ -8,10 +8,6 @@
 #include <vector>
 
 namespace {
-// The fixture pictures' colours, picture 1 first.
-const sf::Color CorDaFigura[NumeroDeFiguras] = {
-    {200, 40, 40},  {40, 160, 40}, {40, 40, 200}, {200, 200, 40}, {40, 200, 200},
-    {200, 40, 200}, {120, 60, 20}, {20, 120, 60}, {60, 20, 120},  {240, 140, 0}};
 const sf::Color FundoEscolha(90, 60, 30);
 
 // Where picture n is drawn, and a click point well inside its box.
@@ -22,22 +18,6 @@ sf::Vector2i CantoDaFigura(int n) {
 sf::Event CliqueNaFigura(int n) {
     const sf::Vector2i c = CantoDaFigura(n);
     return CliqueEm(c.x + 50, c.y + 68);
-}
-
-sf::Color CorDaTextura(const sf::Texture& t) { return t.copyToImage().getPixel(50, 68); }
-
-// Which fixture picture a texture holds: 1 to 10, 0 for an empty texture, -1 for another.
-int FiguraDa(const sf::Texture& t) {
-    if (t.getSize().x == 0) {
-        return 0;
-    }
-    const sf::Color c = CorDaTextura(t);
-    for (int n = 1; n <= NumeroDeFiguras; ++n) {
-        if (Perto(c, CorDaFigura[n - 1])) {
-            return n;
-        }
-    }
-    return -1;
 }
 
 // One visit to the screen with the menu's pictures and records, driven frame by frame.
@@ -104,7 +84,7 @@ class EscolhaNaJanela : public testing::Test {
 // Expects picture n face up for each n in faceUp and the card back elsewhere.
 void EsperaGaleria(const std::vector<sf::Color>& galeria, const std::vector<bool>& deCostas) {
     for (int n = 1; n <= NumeroDeFiguras; ++n) {
-        const sf::Color esperada = deCostas[n - 1] ? Cores::Verso : CorDaFigura[n - 1];
+        const sf::Color esperada = deCostas[n - 1] ? Cores::Verso : Cores::Figuras[n - 1];
         EXPECT_TRUE(Perto(galeria[n - 1], esperada))
             << "picture " << n << " shows " << Descreve(galeria[n - 1]) << ", expected "
             << Descreve(esperada);
@@ -272,5 +252,5 @@ TEST_F(EscolhaNaJanela, GetTexMarcaSoNumerosDeFigura) {
     const sf::Texture t = GetTex(7, pode);
     EXPECT_EQ(pode[6], -1);
     EXPECT_TRUE(t.isSmooth());
-    EXPECT_TRUE(Perto(CorDaTextura(t), CorDaFigura[6]));
+    EXPECT_TRUE(Perto(CorDaTextura(t), Cores::Figuras[6]));
 }

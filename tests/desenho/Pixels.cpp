@@ -42,6 +42,21 @@ int ContaCor(const sf::Image& imagem, sf::IntRect area, sf::Color cor, int toler
     return n;
 }
 
+sf::Color CorDaTextura(const sf::Texture& t) { return t.copyToImage().getPixel(50, 68); }
+
+int FiguraDa(const sf::Texture& t) {
+    if (t.getSize().x == 0) {
+        return 0;
+    }
+    const sf::Color c = CorDaTextura(t);
+    for (int n = 1; n <= 10; ++n) {
+        if (Perto(c, Cores::Figuras[n - 1])) {
+            return n;
+        }
+    }
+    return -1;
+}
+
 sf::Texture TexturaSolida(unsigned largura, unsigned altura, sf::Color cor) {
     sf::Image imagem;
     imagem.create(largura, altura, cor);

@@ -16,7 +16,17 @@ const sf::Color Botao(230, 230, 230);
 const sf::Color FundoMenu(20, 20, 90);
 const sf::Color Mesa(60, 120, 60);
 const sf::Color Borda(255, 255, 255);
+// The ten selectable pictures, picture 1 first.
+const sf::Color Figuras[10] = {{200, 40, 40},  {40, 160, 40},  {40, 40, 200}, {200, 200, 40},
+                               {40, 200, 200}, {200, 40, 200}, {120, 60, 20}, {20, 120, 60},
+                               {60, 20, 120},  {240, 140, 0}};
 } // namespace Cores
+
+// The colour in the middle of a card-sized texture.
+sf::Color CorDaTextura(const sf::Texture& t);
+
+// Which selectable picture a texture holds: 1 to 10, 0 for an empty texture, -1 for another.
+int FiguraDa(const sf::Texture& t);
 
 // What the window holds now; call after drawing and before display().
 sf::Image Captura(sf::RenderWindow& janela);

@@ -1,7 +1,6 @@
-// Asks a window to close the way a window manager's close button does: a WM_PROTOCOLS
-// message carrying WM_DELETE_WINDOW. Unlike killing the X client, the program sees a normal
-// "Closed" event and runs its own shutdown.
-#include <X11/Xlib.h>
+// Asks a window to close the way a window manager's close button does, so the program runs
+// its own shutdown.
+#include "PedidoDeFechar.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -24,16 +23,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sem conexao com o servidor X\n");
         return 1;
     }
-    XEvent ev{};
-    ev.xclient.type = ClientMessage;
-    ev.xclient.window = static_cast<Window>(id);
-    ev.xclient.message_type = XInternAtom(tela, "WM_PROTOCOLS", False);
-    ev.xclient.format = 32;
-    ev.xclient.data.l[0] = static_cast<long>(XInternAtom(tela, "WM_DELETE_WINDOW", False));
-    ev.xclient.data.l[1] = CurrentTime;
-    const Status ok = XSendEvent(tela, static_cast<Window>(id), False, NoEventMask, &ev);
-    // XSync rather than XFlush: a bad id then shows up as an error before we exit.
-    XSync(tela, False);
+    const Status ok = PedeParaFechar(tela, static_cast<Window>(id));
     XCloseDisplay(tela);
     return ok ? 0 : 1;
 }
