@@ -21,19 +21,23 @@ time.monotonic_ns() reads the same clock. The drawable is the X window id, so th
 are told apart by the swaps alone. Clicks go through XTest by ctypes (libX11, libXtst).
 
 The game runs in a temporary working folder whose Imagens/ and Fontes/ link to the
-repository's. Only the standard library; run with /usr/bin/python3.
+repository's. Only the standard library and the end-to-end harness (tests/e2e); run with
+/usr/bin/python3.
 """
 
 import argparse
 import ctypes
 import os
 import random
-import signal
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                                "tests", "e2e"))
+from quirindal_e2e import Xvfb, encerra, morre_com_o_pai  # noqa: E402
 
 ALVO_QUADRO_JOGO = 2.5
 ALVO_QUADRO = 2.0
@@ -60,52 +64,12 @@ def linha(largura=104):
     print("-" * largura)
 
 
-def _morre_com_o_pai():
-    # In the child before exec: a driver killed outright leaves no X server or game behind.
-    ctypes.CDLL(None).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
-
-
-def encerra(processo, espera=10):
-    """Stops a process we started, by its own pid."""
-    if processo.poll() is None:
-        processo.send_signal(signal.SIGTERM)
-        try:
-            processo.wait(espera)
-        except subprocess.TimeoutExpired:
-            processo.kill()
-            processo.wait()
-
-
 def carga():
     with open("/proc/loadavg") as f:
         return " ".join(f.read().split()[:3])
 
 
 # --- X server and X client -------------------------------------------------------------------
-
-class Xvfb:
-    """A private X server on a display number it picks itself (-displayfd)."""
-
-    def __init__(self, tela="1280x1024x24"):
-        leitura, escrita = os.pipe()
-        self.processo = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(escrita), "-screen", "0", tela, "-nolisten", "tcp",
-             "-noreset"],
-            pass_fds=(escrita,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL, preexec_fn=_morre_com_o_pai)
-        os.close(escrita)
-        numero = b""
-        with os.fdopen(leitura, "rb") as f:
-            while not numero.endswith(b"\n"):
-                pedaco = f.read(1)  # ready once the server accepts connections
-                if not pedaco:
-                    raise RuntimeError("Xvfb ended without opening a display")
-                numero += pedaco
-        self.display = ":" + numero.decode().strip()
-
-    def fecha(self):
-        encerra(self.processo)
-
 
 class _ClientMessage(ctypes.Structure):
     _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
@@ -248,7 +212,7 @@ class Bancada:
 
     def __init__(self, args):
         self.args = args
-        self.xvfb = Xvfb()
+        self.xvfb = Xvfb().__enter__()
         self.x = X(self.xvfb.display)
         self.pasta = tempfile.mkdtemp(prefix="quirindal-medir-")
         for nome in ("Imagens", "Fontes"):
@@ -257,7 +221,7 @@ class Bancada:
 
     def fecha(self):
         self.x.fecha()
-        self.xvfb.fecha()
+        self.xvfb.__exit__(None, None, None)
         for nome in os.listdir(self.pasta):
             os.remove(os.path.join(self.pasta, nome))
         os.rmdir(self.pasta)
@@ -282,7 +246,7 @@ class Bancada:
         erros = open(os.path.join(self.pasta, "erros-%d.txt" % self._n), "wb")
         t0 = time.monotonic_ns()
         p = subprocess.Popen(cmd, cwd=self.pasta, env=self.env(trocas), stdin=stdin,
-                             stdout=subprocess.DEVNULL, stderr=erros, preexec_fn=_morre_com_o_pai)
+                             stdout=subprocess.DEVNULL, stderr=erros, preexec_fn=morre_com_o_pai)
         erros.close()
         return t0, p
 

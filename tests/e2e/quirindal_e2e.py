@@ -90,6 +90,19 @@ def config(argv=None):
     return _config
 
 
+def opcoes_proprias(*nomes, caminhos=()):
+    """A test script's own options --NAME, all required, the ones in caminhos made absolute;
+    the rest of sys.argv is left for unittest."""
+    p = argparse.ArgumentParser(add_help=False)
+    for nome in nomes:
+        p.add_argument("--" + nome, required=True)
+    args, resto = p.parse_known_args()
+    for nome in caminhos:
+        setattr(args, nome, os.path.abspath(getattr(args, nome)))
+    sys.argv[1:] = resto
+    return args
+
+
 def principal():
     """Entry point of a test script: our options out, then unittest; exit status non-zero on failure."""
     config()
@@ -198,7 +211,7 @@ class Xvfb:
                 ["Xvfb", "-displayfd", str(escrita), "-screen", "0", self.tela, "-nolisten", "tcp",
                  "-noreset"],
                 pass_fds=(escrita,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                stderr=self.registro, preexec_fn=_morre_com_o_pai)
+                stderr=self.registro, preexec_fn=morre_com_o_pai)
             os.close(escrita)
             escrita = None
             numero = b""
@@ -220,7 +233,7 @@ class Xvfb:
 
     def __exit__(self, *exc):
         if self.processo is not None:
-            _encerra(self.processo)
+            encerra(self.processo)
             self.processo = None
         if self.registro is not None:
             self.registro.close()
@@ -237,14 +250,14 @@ class Xvfb:
         return e
 
 
-def _morre_com_o_pai():
+def morre_com_o_pai():
     # Runs in the child before exec: a harness killed outright (a ctest timeout, say) must
     # not leave an X server or a game window behind.
     PR_SET_PDEATHSIG = 1
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
-def _encerra(processo, espera=10):
+def encerra(processo, espera=10):
     """Stops a process we started (its pid only): SIGTERM, then SIGKILL."""
     if processo.poll() is None:
         processo.send_signal(signal.SIGTERM)
@@ -317,7 +330,7 @@ class Programa:
         self._erros = os.path.join(cwd, "erros.txt")
         with open(self._saida, "wb") as so, open(self._erros, "wb") as se:
             self.processo = subprocess.Popen([caminho], cwd=cwd, env=env, stdin=subprocess.DEVNULL,
-                                             stdout=so, stderr=se, preexec_fn=_morre_com_o_pai)
+                                             stdout=so, stderr=se, preexec_fn=morre_com_o_pai)
 
     def vivo(self):
         return self.processo.poll() is None
@@ -338,7 +351,7 @@ class Programa:
             return f.read()
 
     def encerra(self):
-        _encerra(self.processo)
+        encerra(self.processo)
 
 
 # --- Windows ---------------------------------------------------------------------------------

@@ -6,7 +6,6 @@ the installed pictures, fonts and window icon. Builds nothing itself.
     test_instalacao.py --cmake cmake --arvore build --fonte . --fecha build/tests/e2e/fecha_janela
 """
 
-import argparse
 import filecmp
 import gzip
 import os
@@ -252,19 +251,6 @@ class InstalacaoTeste(unittest.TestCase):
         self.assertEqual(s.programa.espera_fim(), 0)
 
 
-def principal():
-    global _args
-    p = argparse.ArgumentParser(add_help=False)
-    p.add_argument("--cmake", required=True)
-    p.add_argument("--arvore", required=True)
-    p.add_argument("--fonte", required=True)
-    p.add_argument("--fecha", required=True)
-    _args, resto = p.parse_known_args()
-    _args.arvore = os.path.abspath(_args.arvore)
-    _args.fonte = os.path.abspath(_args.fonte)
-    sys.argv[1:] = resto
-    unittest.main(verbosity=2)
-
-
 if __name__ == "__main__":
-    principal()
+    _args = e2e.opcoes_proprias("cmake", "arvore", "fonte", "fecha", caminhos=("arvore", "fonte"))
+    unittest.main(verbosity=2)

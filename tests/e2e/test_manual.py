@@ -4,12 +4,15 @@ the program on the version and the options.
     test_manual.py --manual build/pacote/quirindal.6 --programa build/quirindal
 """
 
-import argparse
 import os
 import re
 import subprocess
 import sys
 import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import quirindal_e2e as e2e  # noqa: E402
 
 SECOES = ["NOME", "SINOPSE", "DESCRIÇÃO", "COMO JOGAR", "OPÇÕES", "ARQUIVOS", "STATUS DE SAÍDA"]
 
@@ -74,15 +77,6 @@ class ManualTeste(unittest.TestCase):
         self.assertEqual(opcoes_em(secao(self.texto, "SINOPSE")), esperadas)
 
 
-def principal():
-    global _args
-    p = argparse.ArgumentParser(add_help=False)
-    p.add_argument("--manual", required=True)
-    p.add_argument("--programa", required=True)
-    _args, resto = p.parse_known_args()
-    sys.argv[1:] = resto
-    unittest.main(verbosity=2)
-
-
 if __name__ == "__main__":
-    principal()
+    _args = e2e.opcoes_proprias("manual", "programa")
+    unittest.main(verbosity=2)

@@ -4,12 +4,15 @@ mistake must answer on the terminal and exit without touching X.
     test_opcoes.py --programa build/quirindal --versao 1.0.0
 """
 
-import argparse
 import os
 import subprocess
 import sys
 import tempfile
 import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import quirindal_e2e as e2e  # noqa: E402
 
 DICA = 'Use "quirindal --help" para ver as opções.\n'
 
@@ -67,16 +70,6 @@ class OpcoesTeste(unittest.TestCase):
         self.assertEqual(r.stdout, b"")
 
 
-def principal():
-    global _args
-    p = argparse.ArgumentParser(add_help=False)
-    p.add_argument("--programa", required=True)
-    p.add_argument("--versao", required=True)
-    _args, resto = p.parse_known_args()
-    _args.programa = os.path.abspath(_args.programa)
-    sys.argv[1:] = resto
-    unittest.main(verbosity=2)
-
-
 if __name__ == "__main__":
-    principal()
+    _args = e2e.opcoes_proprias("programa", "versao", caminhos=("programa",))
+    unittest.main(verbosity=2)

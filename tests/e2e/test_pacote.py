@@ -4,7 +4,6 @@
     test_pacote.py --cpack cpack --arvore build --programa build/quirindal
 """
 
-import argparse
 import glob
 import gzip
 import os
@@ -14,6 +13,10 @@ import subprocess
 import sys
 import tempfile
 import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import quirindal_e2e as e2e  # noqa: E402
 
 ID = "org.example.quirindal"
 
@@ -129,17 +132,6 @@ class PacoteTeste(unittest.TestCase):
         self.assertEqual(r.returncode, 0, saida)
 
 
-def principal():
-    global _args
-    p = argparse.ArgumentParser(add_help=False)
-    p.add_argument("--cpack", required=True)
-    p.add_argument("--arvore", required=True)
-    p.add_argument("--programa", required=True)
-    _args, resto = p.parse_known_args()
-    _args.arvore = os.path.abspath(_args.arvore)
-    sys.argv[1:] = resto
-    unittest.main(verbosity=2)
-
-
 if __name__ == "__main__":
-    principal()
+    _args = e2e.opcoes_proprias("cpack", "arvore", "programa", caminhos=("arvore",))
+    unittest.main(verbosity=2)
