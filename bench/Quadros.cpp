@@ -196,6 +196,16 @@ std::shared_ptr<const sf::Sprite> Figura(const sf::Texture& t, sf::IntRect r) {
     return std::make_shared<const sf::Sprite>(t, r);
 }
 
+// A screen's own background picture, read once, drawn through the window-sized rectangle.
+Passo Fundo(const char* arquivo, int largura, int altura, bool suave) {
+    auto t = std::make_shared<sf::Texture>();
+    t->loadFromFile(arquivo);
+    t->setSmooth(suave);
+    return [t, largura, altura](sf::RenderTarget& j) {
+        j.draw(sf::Sprite(*t, {0, 0, largura, altura}));
+    };
+}
+
 // The window-sized picture of some layers, drawn once: the frame then copies it whole.
 std::shared_ptr<const sf::RenderTexture> Guardada(unsigned largura, unsigned altura,
                                                   const Passo& p) {
@@ -394,19 +404,14 @@ Caso Jogo(const std::shared_ptr<const CartasDoMenu>& cartas) {
     return c;
 }
 
-// The selection screen's own textures and records, which its picks replace.
-struct Escolha {
-    EstadoMenu menu;
-    Escolha() { menu.carregaCartasPadrao(); }
-};
-
 Caso Selecao() {
     Caso c;
     c.nome = "selection (after two picks)";
     c.largura = 754;
     c.altura = 665;
-    auto escolha = std::make_shared<Escolha>();
-    EstadoMenu& m = escolha->menu;
+    // The screen's own copy of the menu's pictures and records, which its picks replace.
+    auto escolha = std::make_shared<CartasDoMenu>();
+    EstadoMenu& m = escolha->estado;
     auto tela = std::make_unique<TelaDeEscolha>(m.TexC1, m.TexC2, m.TexC3, m.c1, m.c2);
     // Two picks as clicks make them, each followed by the loop's end-of-pass step.
     EstadoMudarCartas& e = tela->estado;
@@ -417,27 +422,22 @@ Caso Selecao() {
     const EstadoMudarCartas* const estado = &e;
 
     // Mirrors CenaMudarCartas::desenha, which does not clear: its background covers all.
-    auto bg = std::make_shared<sf::Texture>();
-    bg->loadFromFile("Imagens/MudaCartasFundo.png");
-    bg->setSmooth(true);
     c.camadas = {
         {"clear", Limpa()},
-        {"background MudaCartasFundo.png",
-         [bg, escolha](sf::RenderTarget& j) {
-             j.draw(sf::Sprite(*bg, {0, 0, 754, 665}));
-         }},
-        {"gallery, 10 pictures", [estado](sf::RenderTarget& j) { ImprimeCartas(estado->pode, j); }},
+        {"background MudaCartasFundo.png", Fundo("Imagens/MudaCartasFundo.png", 754, 665, true)},
+        // The layer holds escolha, whose textures and records the screen works on.
+        {"gallery, 10 pictures",
+         [estado, escolha](sf::RenderTarget& j) { ImprimeCartas(estado->pode, j); }},
         {"prompt", [estado](sf::RenderTarget& j) { ImprimeTex(estado->CartaMod, j); }},
     };
 
     // Drawn at its own size on whole pixels, a picture looks the same unsmoothed, and the
     // software renderer samples it about twice as fast. The floor keeps the smoothed one.
-    auto liso = std::make_shared<sf::Texture>();
-    liso->loadFromFile("Imagens/MudaCartasFundo.png");
+    const Passo liso = Fundo("Imagens/MudaCartasFundo.png", 754, 665, false);
     c.variantes = {
         {"background not smoothed",
          [liso, estado](sf::RenderTarget& j) {
-             j.draw(sf::Sprite(*liso, {0, 0, 754, 665}));
+             liso(j);
              ImprimeCartas(estado->pode, j);
              ImprimeTex(estado->CartaMod, j);
          }},
@@ -454,16 +454,11 @@ Caso Tutorial() {
     c.tela = std::make_unique<TelaDeLeitura<CenaTutorial>>();
 
     // Mirrors CenaTutorial::desenha.
-    auto fundo = std::make_shared<sf::Texture>();
-    fundo->loadFromFile("Imagens/TutorialFundo.png");
     auto figura = std::make_shared<sf::Texture>();
     figura->loadFromFile("Imagens/Tutorial1.png");
     c.camadas = {
         {"clear", Limpa()},
-        {"background TutorialFundo.png",
-         [fundo](sf::RenderTarget& j) {
-             j.draw(sf::Sprite(*fundo, {0, 0, 800, 600}));
-         }},
+        {"background TutorialFundo.png", Fundo("Imagens/TutorialFundo.png", 800, 600, false)},
         {"picture Tutorial1.png",
          [figura](sf::RenderTarget& j) {
              sf::Sprite s(*figura);
@@ -485,20 +480,11 @@ Caso Sobre() {
     c.tela = std::make_unique<TelaDeLeitura<CenaSobre>>();
 
     // Mirrors CenaSobre::desenha.
-    auto fundo = std::make_shared<sf::Texture>();
-    fundo->loadFromFile("Imagens/Sj.jpg");
     c.camadas = {
         {"clear", Limpa()},
-        {"background Sj.jpg",
-         [fundo](sf::RenderTarget& j) {
-             j.draw(sf::Sprite(*fundo, {0, 0, 600, 375}));
-         }},
+        {"background Sj.jpg", Fundo("Imagens/Sj.jpg", 600, 375, false)},
         {"text, 22 lines", Desenha(std::make_shared<const sf::Text>(TextoFixo(
                                Recursos::FonteTextos(), TextoSobre, 15, sf::Color::Black, 5, 0)))},
-    };
-    c.variantes = {
-        {"whole page kept in a RenderTexture",
-         CopiaGuardada(Guardada(c.largura, c.altura, Ate(c.camadas, c.camadas.size())))},
     };
     return c;
 }
