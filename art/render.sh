@@ -55,8 +55,16 @@ png art/tutorial.svg       Imagens/TutorialFundo.png     800 600
 png art/tutorial1.svg      Imagens/Tutorial1.png         400 250
 jpg art/sobre.svg          Imagens/Sj.jpg                600 375
 
-# Ícone das janelas e do pacote
-bash art/icone.sh || erros=$((erros + 1))
+# Ícone: o das janelas (64 × 64) e os tamanhos do tema hicolor do pacote. Os de 16 e 32
+# saem do desenho simplificado, que não vira borrão.
+mkdir -p pacote/icones
+for lado in 16 32; do
+    png art/icone-pequeno.svg "pacote/icones/$lado.png" "$lado" "$lado"
+done
+for lado in 48 64 128 256; do
+    png art/icone.svg "pacote/icones/$lado.png" "$lado" "$lado"
+done
+png art/icone.svg Imagens/Icone.png 64 64
 
 if (( erros > 0 )); then
     echo "$erros imagem(ns) com tamanho errado" >&2
