@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Gera todas as imagens de Imagens/ a partir dos SVGs de art/.
 # Pode ser rodado de qualquer diretório e quantas vezes quiser.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quirindal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the time to a window's first frame goes, measured inside one fresh process that opens
 // the windows as the game does: the menu as TelaMenu opens it, then the game table as a click
 // on "Jogar" opens it over the menu, twice (the second time every picture, font and glyph is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quirindal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Google Benchmark cases around the game table's frame, run from the repository folder under
 // an X server (tools/medir.sh): the deck walk every table frame makes, and what reading three
 // pictures from disk would cost a frame against the kept pictures it uses. The frame costs of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quirindal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The references for the time to first frame and the CPU at rest: a bare SFML window with
 // nothing of the game in it.
 //

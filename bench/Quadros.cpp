@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quirindal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Frame cost of every screen against the floor of its window, in-process.
 //
 // For each screen (menu, game table, selection gallery, tutorial, about) a window of that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quirindal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // LD_PRELOAD shim that tells when a frame is displayed: around every glXSwapBuffers it
 // appends "<CLOCK_MONOTONIC ns> <drawable id>" as one line to the file named by
 // QUIRINDAL_TROCAS (nothing is written when it is unset). The time is taken once the real

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Speed report of the whole game, in one run (tools/medir.sh builds everything and runs this).
 
 Under a private Xvfb with Mesa's software renderer:

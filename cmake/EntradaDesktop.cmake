@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Run by `cmake --install` (and by CPack): writes the desktop entry once the final prefix is
 # known, naming the launcher by its full path, since a root session's PATH has no games/.
 # Set before it: QUIRINDAL_ID, QUIRINDAL_DIR_LANCADOR, QUIRINDAL_DIR_APLICACOES and

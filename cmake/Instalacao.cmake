@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installed game and its .deb.
 #
 # The game reads Imagens/ and Fontes/ from its working folder, so they go together into its

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Takes the README's pictures from the real program with its real art, under a private Xvfb,
 driven by real clicks: the menu, a game in progress and the card gallery after two picks.
 Each picture is checked against the art it must show before it is written.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes the README's pictures (docs/*.png) again from the real program and its real art.
 # Rerun it after changing the art or a screen's layout. Optional argument: another folder.
 set -euo pipefail

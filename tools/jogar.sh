@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up, builds and starts the game. Works from any folder: the game runs in the repository,
 # where its Imagens/ and Fontes/ folders are.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds (Release, in build-bench) and runs the speed report: frame cost of every screen against
 # its floor, time to first frame, CPU at rest, click-to-frame latency and the Google Benchmark
 # cases, all under a private virtual X server with Mesa's software renderer (bench/medir.py).

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package in build-pacote/ (a Release build with Debian's hardening flags)
 # and prints the .deb's path as its last line; everything else goes to stderr. Install it with
 #     sudo apt-get install ./build-pacote/quirindal_*.deb

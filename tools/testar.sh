@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up, builds and runs every test: unit, drawing and end-to-end tests, then the unit and
 # drawing tests again under AddressSanitizer and UBSan, so a leak, a bad access or undefined
 # behaviour fails the run.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs one scripted session of the real game under valgrind memcheck (tests/valgrind/):
 # menu, a whole game to a result, card selection, tutorial, about page, "Sair". Fails when
 # valgrind reports any error, a definite or indirect leak included.

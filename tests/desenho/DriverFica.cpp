@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quirindal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Mesa's drivers are unloaded at exit; what their globals still held then looks like a leak
 // to LeakSanitizer, with no name to tell it apart from ours. Kept loaded, it is reachable.
 #include <dlfcn.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quirindal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tens of thousands of random events on the game and on the card selection, with the rules'
 // invariants checked after every one. Seeded from the clock, or from QUIRINDAL_SEMENTE to
 // replay a failure; the seed is printed when a check fails.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quirindal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Asks a window to close the way a window manager's close button does, so the program runs
 // its own shutdown.
 #include "PedidoDeFechar.h"

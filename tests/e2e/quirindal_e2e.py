@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Drives the real Quirindal program under a private Xvfb: start it, find its windows,
 click them, read their pixels back, close them as a window manager would.
 

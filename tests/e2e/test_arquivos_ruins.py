@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Pictures and fonts that can't be read: every screen still opens, takes clicks and closes,
 the program ends cleanly, and each bad file is reported on stderr once, not on every frame."""
 

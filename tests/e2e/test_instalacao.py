@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """`cmake --install` of the built tree into a fresh prefix (with a space in its path), then the
 installed game as a player gets it: every file in its place, a valid desktop entry and
 metainfo, and the launcher started from another folder under its own Xvfb opens the menu with

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The manual page: man reads it without a warning, it has its sections, and it agrees with
 the program on the version and the options.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The menu window of the real program: what it shows, which clicks act, how it ends."""
 
 import os

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The real binary's command line, with no X display at all: --help, --version and every
 mistake must answer on the terminal and exit without touching X.
 

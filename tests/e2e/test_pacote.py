@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The .deb that CPack makes from the built tree: its control fields, its library dependencies
 (found by dpkg-shlibdeps), the files it carries and their modes, and lintian's verdict.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The screens the menu opens besides the game: card selection, tutorial and about, and what
 the menu does with its own clicks while one of them is open."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """One scripted session of the real program under valgrind memcheck: the menu, a whole game
 played to a result, the card selection with three picks, the tutorial, the about page, and
 out through "Sair". Fails when the program does not end with status 0 or valgrind reports
