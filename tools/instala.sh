@@ -15,5 +15,8 @@ done
 
 echo "Instalando: ${faltam[*]}"
 sudo_se_preciso() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
-sudo_se_preciso apt-get update -q
-sudo_se_preciso env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${faltam[@]}"
+# Another install may hold dpkg's lock (two scripts set up at once): wait for it.
+espera=(-o DPkg::Lock::Timeout=600)
+sudo_se_preciso apt-get "${espera[@]}" update -q
+sudo_se_preciso env DEBIAN_FRONTEND=noninteractive apt-get "${espera[@]}" install -y -q \
+    --no-install-recommends "${faltam[@]}"
