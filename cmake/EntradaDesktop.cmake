@@ -22,5 +22,14 @@ set(destino
   "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${QUIRINDAL_DIR_APLICACOES}/${QUIRINDAL_ID}.desktop")
 message(STATUS "Installing: ${destino}")
 # Straight to its place: two installs of one tree into different prefixes may run at once.
-configure_file("${QUIRINDAL_MODELO_DESKTOP}" "${destino}" @ONLY)
+# configure_file would keep the template's mode, group-writable in a checkout made under
+# umask 002; the entry is written afresh, 644 where CMake can set it (else as the umask says).
+file(READ "${QUIRINDAL_MODELO_DESKTOP}" entrada)
+string(CONFIGURE "${entrada}" entrada @ONLY)
+get_filename_component(pasta_destino "${destino}" DIRECTORY)
+file(MAKE_DIRECTORY "${pasta_destino}")
+file(WRITE "${destino}" "${entrada}")
+if(CMAKE_VERSION VERSION_GREATER_EQUAL 3.19)
+  file(CHMOD "${destino}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+endif()
 list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${destino}")

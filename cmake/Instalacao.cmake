@@ -8,6 +8,10 @@
 # binary, which lies apart in libexec/ (no machine code under share/).
 include(GNUInstallDirs)
 
+# Installed folders are 755 whatever the umask or the modes of the checkout.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 # --version shows the version the package carries.
 set_property(SOURCE src/Opcoes.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   "QUIRINDAL_VERSAO=\"${PROJECT_VERSION}\"")

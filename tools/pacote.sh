@@ -8,6 +8,21 @@
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 pasta="$raiz/build-pacote"
+# The same commit gives the same .deb, byte for byte: whoever builds it, wherever, whenever.
+# Folders and files made on the way are 755/644 whatever the caller's umask; every time
+# stamp is the last commit's (or, without git, as from a tarball, the release date in
+# CMake); paths of the tree stay out of the binary (QUIRINDAL_REPRODUTIVEL).
+umask 022
+export LC_ALL=C.UTF-8 TZ=UTC
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    if [ -e "$raiz/.git" ]; then
+        SOURCE_DATE_EPOCH="$(git -C "$raiz" log -1 --format=%ct)"
+    else
+        SOURCE_DATE_EPOCH="$(date -u -d "$(sed -n 's/^set(QUIRINDAL_DATA_VERSAO "\([0-9-]*\)".*/\1/p' \
+            "$raiz/cmake/Instalacao.cmake")" +%s)"
+    fi
+    export SOURCE_DATE_EPOCH
+fi
 arvore="$pasta/arvore"
 
 # dpkg-dev and file: CPack finds the library dependencies with dpkg-shlibdeps.
@@ -16,10 +31,13 @@ bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev dpkg-dev file >&2
 # All of Debian's hardening, bindnow included. CMake takes no CPPFLAGS: the preprocessor's
 # flags (fortify) go with the compiler's.
 export DEB_BUILD_MAINT_OPTIONS="hardening=+all"
-cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+# dpkg-buildflags maps the current folder away only when its path holds no space; the
+# build maps the tree's own paths itself, so that one is dropped to keep the flags the same.
+sem_mapa() { sed -E 's/ ?-f(file|debug)-prefix-map=[^ ]*//g'; }
+cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS | sem_mapa)"
 ldflags="$(dpkg-buildflags --get LDFLAGS)"
 
-cmake -S "$raiz" -B "$arvore" -DCMAKE_BUILD_TYPE=Release -DQUIRINDAL_TESTS=OFF \
+cmake -S "$raiz" -B "$arvore" -DCMAKE_BUILD_TYPE=Release -DQUIRINDAL_TESTS=OFF -DQUIRINDAL_REPRODUTIVEL=ON \
     -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >&2
 cmake --build "$arvore" -j"$(nproc)" >&2
 
