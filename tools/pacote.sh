@@ -11,7 +11,7 @@ pasta="$raiz/build-pacote"
 # The same commit gives the same .deb, byte for byte: whoever builds it, wherever, whenever.
 # Folders and files made on the way are 755/644 whatever the caller's umask; every time
 # stamp is the last commit's (or, without git, as from a tarball, the release date in
-# CMake); paths of the tree stay out of the binary (QUIRINDAL_REPRODUTIVEL).
+# CMake); paths of the tree stay out of the binary (QUIRINDAL_REPRODUZIVEL).
 umask 022
 export LC_ALL=C.UTF-8 TZ=UTC
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
@@ -37,7 +37,7 @@ sem_mapa() { sed -E 's/ ?-f(file|debug)-prefix-map=[^ ]*//g'; }
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS | sem_mapa)"
 ldflags="$(dpkg-buildflags --get LDFLAGS)"
 
-cmake -S "$raiz" -B "$arvore" -DCMAKE_BUILD_TYPE=Release -DQUIRINDAL_TESTS=OFF -DQUIRINDAL_REPRODUTIVEL=ON \
+cmake -S "$raiz" -B "$arvore" -DCMAKE_BUILD_TYPE=Release -DQUIRINDAL_TESTS=OFF -DQUIRINDAL_REPRODUZIVEL=ON \
     -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >&2
 cmake --build "$arvore" -j"$(nproc)" >&2
 

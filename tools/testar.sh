@@ -11,7 +11,7 @@ nucleos="$(nproc)"
 
 bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libgtest-dev libbenchmark-dev \
     xvfb xauth xdotool x11-utils libx11-dev libgl1-mesa-dri imagemagick python3 \
-    lintian desktop-file-utils appstream dpkg-dev file man-db
+    lintian desktop-file-utils appstream dpkg-dev file man-db reuse
 
 # The benchmarks are built too, so they keep compiling; they run only on demand.
 cmake -S "$raiz" -B "$raiz/build-testes" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
