@@ -183,6 +183,36 @@ class InstalacaoTeste(unittest.TestCase):
         versao = roda([self.lancador, "--version"], env=sem_tela()).stdout.decode().split()[-1]
         self.assertIn('<release version="%s"' % versao, meta)
 
+    def test_noticias_changelog_e_metainfo_contam_o_mesmo(self):
+        # NEWS: "Quirindal 1.0.0 (2026-12-15)", then "  * item" lines, wrapped items indented.
+        with open(os.path.join(_args.fonte, "NEWS"), encoding="utf-8") as f:
+            noticias = f.read().split("\n\n")
+        cabeca = re.fullmatch(r"Quirindal (\S+) \((\d{4}-\d\d-\d\d)\)", noticias[0])
+        self.assertIsNotNone(cabeca, noticias[0])
+        versao, data = cabeca.groups()
+        itens = lambda texto: [" ".join(i.split()) for i in re.split(r"(?m)^\s*\* ", texto)[1:]]
+        esperados = itens(noticias[1])
+        self.assertTrue(esperados)
+
+        with gzip.open(os.path.join(self.prefixo, "share", "doc", "quirindal", "changelog.gz"),
+                       "rt", encoding="utf-8") as f:
+            changelog = f.read().split("\n\n")
+        self.assertTrue(changelog[0].startswith("quirindal (%s) " % versao), changelog[0])
+        self.assertEqual(itens(changelog[1]), esperados)
+        dia = roda(["date", "-u", "-d", data, "+%a, %d %b %Y"], env={"LC_ALL": "C"})
+        self.assertIn("  %s " % dia.stdout.decode().strip(), changelog[2])
+
+        with open(self.metainfo, encoding="utf-8") as f:
+            meta = f.read()
+        lancamento = re.search(r'<release version="([^"]+)" date="([^"]+)">(.*?)</release>',
+                               meta, re.S)
+        self.assertEqual(lancamento.group(1, 2), (versao, data))
+        self.assertEqual([" ".join(i.split()) for i in re.findall(r"<li>(.*?)</li>",
+                                                                  lancamento.group(3), re.S)],
+                         esperados)
+        self.assertEqual(roda([self.lancador, "--version"], env=sem_tela()).stdout.decode(),
+                         "Quirindal %s\n" % versao)
+
     def test_lancador_de_outra_pasta_passa_os_argumentos(self):
         # Also through a link in another folder, as a packager or a user may make one.
         atalho = os.path.join(self.pasta_vazia(), "jogo")
