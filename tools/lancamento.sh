@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Makes a release of the commit checked out: the source tarball, the Debian packages, the
+# Windows zip and SHA256SUMS, in build-lancamento/quirindal-<version>/, whose path it prints
+# as its last line (everything else goes to stderr). A user checks the files with
+#     sha256sum -c SHA256SUMS
+# in that folder. With --so-fonte DIR, it only makes the tarball of the last commit in DIR and
+# proves that it builds (the tests do that; uncommitted changes are then left out, not refused).
+set -euo pipefail
+raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+so_fonte=0
+if [ "${1:-}" = "--so-fonte" ]; then
+    so_fonte=1
+    destino="${2:?uso: lancamento.sh [--so-fonte PASTA]}"
+fi
+
+# The version is CMake's, the one --version prints.
+versao="$(sed -n 's/^project(Quirindal VERSION \([0-9.]*\).*/\1/p' "$raiz/CMakeLists.txt")"
+[ -n "$versao" ] || { echo "lancamento: versão não achada no CMakeLists.txt" >&2; exit 1; }
+nome="quirindal-$versao"
+pasta="$raiz/build-lancamento/$nome"
+[ "$so_fonte" -eq 1 ] && pasta="$destino"
+
+# Everything in a release comes from one commit: refuse a tree with uncommitted changes.
+if [ "$so_fonte" -eq 0 ] && [ -n "$(git -C "$raiz" status --porcelain --untracked-files=no)" ]; then
+    echo "lancamento: há mudanças não registradas; faça o commit antes" >&2
+    exit 1
+fi
+
+[ "$so_fonte" -eq 0 ] && rm -rf "$pasta" # our own folder; a folder given is only added to
+mkdir -p "$pasta"
+
+# The source as committed, with the commit's time on every member; gzip without a name or time.
+git -C "$raiz" archive --format=tar --prefix="$nome/" HEAD | gzip -9n >"$pasta/$nome.tar.gz"
+
+# Proof that the tarball alone builds, with no git around: unpacked in a temporary folder.
+prova="$(mktemp -d)"
+trap 'rm -rf "$prova"' EXIT
+tar -xzf "$pasta/$nome.tar.gz" -C "$prova"
+cmake -S "$prova/$nome" -B "$prova/build" -DCMAKE_BUILD_TYPE=Release -DQUIRINDAL_TESTS=OFF >&2
+cmake --build "$prova/build" --target quirindal -j"$(nproc)" >&2
+impresso="$("$prova/build/quirindal" --version)"
+if [ "$impresso" != "Quirindal $versao" ]; then
+    echo "lancamento: o programa do tarball diz \"$impresso\", esperado \"Quirindal $versao\"" >&2
+    exit 1
+fi
+echo "tarball: constrói sem git e diz \"$impresso\"" >&2
+
+if [ "$so_fonte" -eq 0 ]; then
+    # One folder per Debian release: both packages keep Debian's own file name.
+    mkdir -p "$pasta/debian12"
+    cp "$(bash "$raiz/tools/pacote.sh" | tail -n 1)" "$pasta/debian12/"
+fi
+
+(cd "$pasta" && find . -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort |
+    xargs -d '\n' sha256sum -- >SHA256SUMS && sha256sum --quiet -c SHA256SUMS >&2)
+echo "$pasta"
