@@ -25,6 +25,7 @@
 #include "Menu.h"
 #include "MudarCartas.h"
 #include "NodeDuplo.h"
+#include "Paginas.h"
 #include "Recursos.h"
 #include "Texto.h"
 

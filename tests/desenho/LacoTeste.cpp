@@ -10,6 +10,7 @@
 #include "Laco.h"
 #include "Menu.h"
 #include "MudarCartas.h"
+#include "Paginas.h"
 
 #include "PedidoDeFechar.h"
 

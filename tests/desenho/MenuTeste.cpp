@@ -5,6 +5,7 @@
 
 #include "Janela.h"
 #include "Menu.h"
+#include "Paginas.h"
 
 namespace {
 class MenuNaJanela : public testing::Test {
