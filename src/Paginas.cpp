@@ -26,7 +26,7 @@ const char* const TextoTutorial =
     "9.O jogador começará com uma carta Plimo.\n"
     "10.Para voltar ao Menu basta fechar a janela.";
 
-// Everyone and everything named in the credits is made up; only SFML is real.
+// Everyone named in the credits is made up; SFML and the pictures' licence are real.
 const char* const TextoSobre =
     "                                                                 Quirindal\n"
     "\n"
@@ -37,9 +37,9 @@ const char* const TextoSobre =
     "2. Esse jogo foi criado com propósitos exclusivamente de aprendizado.\n"
     "3. Direitos:\n"
     "   3.1 A estrutura e as regras do jogo foram implementadas pelos desenvolvedores.\n"
-    "   3.2 Os personagens são do mundo Morvane, do Estúdio Lumaréu (fictício).\n"
+    "   3.2 Os personagens e todas as imagens foram criados para este jogo.\n"
     "   3.3 A biblioteca livre SFML foi usada para a interface gráfica.\n"
-    "   3.4 Nenhum dos desenvolvedores possui direitos sobre as imagens.\n"
+    "   3.4 As imagens são nossas e livres, sob a licença CC BY-SA 4.0.\n"
     "4. Desenvolvimento:\n"
     "   4.1 O jogo foi feito por alunos da Universidade Imaginária de Vale Quirino.\n"
     "   4.2 Foi feito para a disciplina de Estruturas de Dados.\n"

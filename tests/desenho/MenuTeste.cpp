@@ -95,6 +95,9 @@ TEST(Leitura, TextosComSuasLinhas) {
     const std::string sobre = TextoSobre;
     EXPECT_EQ(sobre.find("Quirindal"), 65u) << "the name stands after 65 spaces";
     EXPECT_NE(sobre.find("SFML"), std::string::npos);
+    EXPECT_NE(sobre.find("   3.4 As imagens são nossas e livres, sob a licença CC BY-SA 4.0.\n"),
+              std::string::npos)
+        << "the credits give the pictures' own licence";
     EXPECT_NE(sobre.back(), '\n');
 }
 
