@@ -8,9 +8,6 @@
 # binary, which lies apart in libexec/ (no machine code under share/).
 include(GNUInstallDirs)
 
-# --version shows the version the package carries.
-set_property(SOURCE src/Opcoes.cpp APPEND PROPERTY COMPILE_DEFINITIONS
-  "QUIRINDAL_VERSAO=\"${PROJECT_VERSION}\"")
 set(QUIRINDAL_DATA_VERSAO "2026-12-15") # release date, for the manual and the metainfo
 
 # One name for the desktop entry, the metainfo and the icon.
