@@ -167,11 +167,10 @@ excecao_do_gcc() {
         /usr/share/doc/gcc-mingw-w64-base/copyright
 }
 
-fontes_debian
-freetype
-sfml
-jogo
-monta_pasta
+for etapa in fontes_debian freetype sfml jogo monta_pasta; do
+    "$etapa"
+    echo "windows.sh: $etapa pronta em ${SECONDS} s" >&2
+done
 zip="$build/quirindal-$(versao)-win64.zip"
 python3 "$raiz/tools/zip_fixo.py" --data "$(data_do_zip)" "$build/zip" Quirindal "$zip" >&2
 echo "$zip"
