@@ -29,10 +29,10 @@ COMPRAR, SAIR_DO_JOGO = (275, 505), (625, 505)
 SLOTS_X = (100, 249, 398, 547, 696)
 MAO_Y = 370
 
-# Pixels of the menu that may differ from the Linux build's and by how much: none, bar the
-# odd rounding in the smoothing of a scaled picture.
-DIFERENCA_POR_CANAL = 8
-PIXELS_DIFERENTES = 0.001
+# Same pictures, same FreeType, same Mesa underneath: the two menus come out identical. A
+# sliver of slack for rounding; a missing picture or font changes thousands of pixels.
+DIFERENCA_POR_CANAL = 2
+PIXELS_DIFERENTES = 0.0001
 
 
 def slot(img, i):
