@@ -25,7 +25,6 @@ mkdir -p "$deps"
 deps="$(cd "$deps" && pwd)"
 prefixo="$deps/prefixo"
 nucleos="$(nproc)"
-alvo=x86_64-w64-mingw32
 toolchain="$raiz/cmake/MinGW64.cmake"
 
 # Anything we write is readable the same way whatever umask the caller has.
@@ -43,7 +42,6 @@ apt_privado=(
     -o Dir::Etc::SourceParts="$deps/apt/sources.list.d"
     -o Dir::State::Lists="$deps/apt/lists"
     -o Dir::Cache="$deps/apt/cache"
-    -o Dir::State::Status=/var/lib/dpkg/status
     -o Debug::NoLocking=1
 )
 
