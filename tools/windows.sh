@@ -132,9 +132,14 @@ versao() {
     sed -n 's/^project(Quirindal VERSION \([0-9.]*\).*/\1/p' "$raiz/CMakeLists.txt"
 }
 
-# The zip's dates: the last commit's, or a fixed day when there is no git history.
+# The zip's dates: SOURCE_DATE_EPOCH when given, else the last commit's, else a fixed day
+# (no git history, e.g. an unpacked source tarball).
 data_do_zip() {
-    git -C "$raiz" log -1 --format=%ct 2>/dev/null || date -u -d 2026-12-15 +%s
+    if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
+        echo "$SOURCE_DATE_EPOCH"
+    else
+        git -C "$raiz" log -1 --format=%ct 2>/dev/null || date -u -d 2026-12-15 +%s
+    fi
 }
 
 # Quirindal/ as the player gets it.
