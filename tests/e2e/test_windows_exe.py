@@ -75,7 +75,7 @@ class ExeDoWindows(unittest.TestCase):
         for chave, valor in [("ProductName", "Quirindal"), ("FileVersion", OPCOES.versao),
                              ("OriginalFilename", "quirindal.exe")]:
             with self.subTest(chave):
-                self.assertIn(utf16(chave) + b"\0\0" , self.exe)
+                self.assertIn(utf16(chave) + b"\0\0", self.exe)
                 self.assertIn(utf16(valor) + b"\0\0", self.exe)
 
     def test_sem_data_de_link(self):
