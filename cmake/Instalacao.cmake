@@ -12,9 +12,6 @@ include(GNUInstallDirs)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-# --version shows the version the package carries.
-set_property(SOURCE src/Opcoes.cpp APPEND PROPERTY COMPILE_DEFINITIONS
-  "QUIRINDAL_VERSAO=\"${PROJECT_VERSION}\"")
 set(QUIRINDAL_DATA_VERSAO "2026-12-15") # release date, for the manual and the metainfo
 
 # One name for the desktop entry, the metainfo and the icon.

@@ -25,3 +25,21 @@ bash "$raiz/tools/valgrind.sh" --arvore "$raiz/build-testes"
 cmake -S "$raiz" -B "$raiz/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQUIRINDAL_SANITIZE=ON >/dev/null
 cmake --build "$raiz/build-asan" --target testes_unidade testes_desenho -j"$nucleos"
 ctest --test-dir "$raiz/build-asan" --output-on-failure -j"$nucleos"
+
+# --- Windows ----------------------------------------------------------------------------------
+# The Windows zip, cross-built from Debian 12's own source packages and MinGW-w64, then its
+# tests (ctest label "windows"): the exe's header, the game under Wine, the zip rebuilt from
+# two clones. Other systems lack those exact packages: the stage is skipped, and says so.
+codinome="$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}")"
+if [ "$codinome" = bookworm ]; then
+    inicio_windows=$SECONDS
+    zip_windows="$(bash "$raiz/tools/windows.sh" | tail -n 1)"
+    cmake -S "$raiz" -B "$raiz/build-testes" -DQUIRINDAL_ZIP_WINDOWS="$zip_windows" >/dev/null
+    ctest --test-dir "$raiz/build-testes" --output-on-failure -j"$nucleos" -L windows
+    # The tree's other tests don't depend on the zip: leave it as configured above.
+    cmake -S "$raiz" -B "$raiz/build-testes" -UQUIRINDAL_ZIP_WINDOWS >/dev/null
+    echo "Windows: etapa pronta em $((SECONDS - inicio_windows)) s"
+else
+    echo "Windows: etapa PULADA: o build do Windows precisa do Debian 12 (bookworm);" \
+        "este sistema é \"${codinome:-desconhecido}\"."
+fi

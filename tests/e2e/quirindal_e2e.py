@@ -14,6 +14,9 @@ or environment variables, option first:
     --fixtures  QUIRINDAL_FIXTURES   folder copied as Imagens/ (default tests/fixtures/Imagens)
     --fontes    QUIRINDAL_FONTES     folder copied as Fontes/  (default Fontes/ of the repo)
 
+A test may also build its own Config: with lancador=["wine"] the program is started through
+that command (the Windows build under Wine).
+
 Typical use in a test:
 
     class MeuTeste(quirindal_e2e.CasoE2E):
@@ -59,11 +62,12 @@ _AQUI = os.path.dirname(os.path.abspath(__file__))
 # --- Configuration ---------------------------------------------------------------------------
 
 class Config:
-    def __init__(self, programa, fecha, fixtures, fontes):
+    def __init__(self, programa, fecha, fixtures, fontes, lancador=()):
         self.programa = programa
         self.fecha = fecha
         self.fixtures = fixtures
         self.fontes = fontes
+        self.lancador = list(lancador)  # command the program is started through, if any
 
 
 _config = None
@@ -187,6 +191,18 @@ class Imagem:
             raise IndexError("pixel (%d, %d) fora de %dx%d" % (x, y, self.largura, self.altura))
         i = (y * self.largura + x) * 3
         return tuple(self._dados[i:i + 3])
+
+    def diferentes(self, outra, tol=0):
+        """How many pixels differ from outra's by more than tol in some channel (all of them
+        when the sizes differ)."""
+        if (self.largura, self.altura) != (outra.largura, outra.altura):
+            return self.largura * self.altura
+        tamanho = self.largura * self.altura * 3
+        a, b = self._dados[:tamanho], outra._dados[:tamanho]
+        if a == b:
+            return 0
+        return sum(1 for i in range(0, tamanho, 3)
+                   if any(abs(a[i + c] - b[i + c]) > tol for c in range(3)))
 
     def conta(self, x0, y0, x1, y1, teste):
         """How many pixels of the box [x0, x1) x [y0, y1) pass teste(rgb)."""
@@ -328,11 +344,11 @@ class Mesa:
 class Programa:
     """The game running in a working folder; stdout and stderr go to files there."""
 
-    def __init__(self, caminho, cwd, env):
+    def __init__(self, caminho, cwd, env, lancador=()):
         self._saida = os.path.join(cwd, "saida.txt")
         self._erros = os.path.join(cwd, "erros.txt")
         with open(self._saida, "wb") as so, open(self._erros, "wb") as se:
-            self.processo = subprocess.Popen([caminho], cwd=cwd, env=env, stdin=subprocess.DEVNULL,
+            self.processo = subprocess.Popen(list(lancador) + [caminho], cwd=cwd, env=env, stdin=subprocess.DEVNULL,
                                              stdout=so, stderr=se, preexec_fn=morre_com_o_pai)
 
     def vivo(self):
@@ -452,7 +468,8 @@ class Sessao:
             self.xvfb.__enter__()
             self.mesa = Mesa(self.config.fixtures, self.config.fontes, self._remover,
                              self._substituir, self._sem_pastas, self._trocar_todos)
-            self.programa = Programa(self.config.programa, self.mesa.dir, self.xvfb.env())
+            self.programa = Programa(self.config.programa, self.mesa.dir, self.xvfb.env(),
+                                     self.config.lancador)
         except BaseException:
             self.__exit__(None, None, None)
             raise

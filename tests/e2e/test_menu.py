@@ -4,7 +4,9 @@
 """The menu window of the real program: what it shows, which clicks act, how it ends."""
 
 import os
+import shutil
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -85,6 +87,24 @@ class MenuTeste(e2e.CasoE2E):
                 with e2e.Sessao() as s:
                     acao(abre_menu(s))
                     self.assertEqual(s.programa.espera_fim(), 0, s.programa.erros())
+
+    def test_sem_imagens_na_pasta_de_trabalho_usa_as_da_pasta_do_programa(self):
+        # A game unpacked in a folder of its own, started from elsewhere (a shortcut, another
+        # terminal folder): the pictures and fonts beside the program are used.
+        cfg = e2e.config()
+        pasta = tempfile.mkdtemp(prefix="quirindal-programa-")
+        self.addCleanup(shutil.rmtree, pasta, True)
+        shutil.copy(cfg.programa, pasta)
+        shutil.copytree(cfg.fixtures, os.path.join(pasta, "Imagens"))
+        shutil.copytree(cfg.fontes, os.path.join(pasta, "Fontes"))
+        copia = e2e.Config(os.path.join(pasta, os.path.basename(cfg.programa)), cfg.fecha,
+                           cfg.fixtures, cfg.fontes)
+        s = self.inicia(cfg=copia, sem_pastas=("Imagens", "Fontes"))
+        menu = s.janela(TITULO_MENU)
+        menu.espera_desenho(menu_desenhado, mensagem="o menu não achou as figuras do programa")
+        menu.clica(400, 520)
+        self.assertEqual(s.programa.espera_fim(), 0, s.programa.erros())
+        self.assertNotIn("Failed", s.programa.erros())
 
     def test_imagem_faltando_nao_impede_o_menu(self):
         s = self.inicia(remover=["BG2.jpg"])

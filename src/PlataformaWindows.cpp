@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Quirindal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Plataforma.h"
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace Plataforma {
+
+std::filesystem::path PastaDoPrograma() {
+    std::wstring nome(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD tamanho =
+            GetModuleFileNameW(nullptr, nome.data(), static_cast<DWORD>(nome.size()));
+        if (tamanho == 0) {
+            return {};
+        }
+        if (tamanho < nome.size()) {
+            nome.resize(tamanho);
+            return std::filesystem::path(nome).parent_path();
+        }
+        nome.resize(nome.size() * 2); // cut short: try a longer buffer
+    }
+}
+
+namespace {
+bool TemSaida(DWORD qual) {
+    const HANDLE h = GetStdHandle(qual);
+    return h != nullptr && h != INVALID_HANDLE_VALUE;
+}
+} // namespace
+
+void LigaTerminal() {
+    // Output already redirected (a pipe, a file) stays where it goes.
+    if (TemSaida(STD_OUTPUT_HANDLE) && TemSaida(STD_ERROR_HANDLE)) {
+        return;
+    }
+    if (!AttachConsole(ATTACH_PARENT_PROCESS)) {
+        return; // started from Explorer: nobody to read it
+    }
+    if (!TemSaida(STD_OUTPUT_HANDLE)) {
+        std::freopen("CONOUT$", "w", stdout);
+    }
+    if (!TemSaida(STD_ERROR_HANDLE)) {
+        std::freopen("CONOUT$", "w", stderr);
+    }
+    SetConsoleOutputCP(CP_UTF8); // our texts are UTF-8
+}
+
+} // namespace Plataforma

@@ -1,0 +1,170 @@
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The Windows zip under Wine in a private Xvfb: unzipped, and started from another folder,
+as a shortcut whose "Start in" is elsewhere would. Its menu must match the Linux build's
+pixel for pixel (same art, same fonts), and every screen must open, act and close."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import zipfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import quirindal_e2e as e2e
+from quirindal_e2e import BOTAO, CORINGA, FUNDO_MENU, TITULO_JOGO, TITULO_MENU, VERSO, near
+
+# --programa (the harness's own option) is the Linux build, the reference for the pixels.
+OPCOES = e2e.opcoes_proprias("zip", "prefixo", "versao", caminhos=("zip", "prefixo"))
+
+# A fresh Wine prefix takes a while to set itself up.
+PRIMEIRA_VEZ = 300
+
+JOGAR, TUTORIAL, MUDAR_CARTAS, SOBRE, SAIR = (400, 120), (400, 220), (400, 320), (400, 420), (400, 520)
+COMPRAR, SAIR_DO_JOGO = (275, 505), (625, 505)
+SLOTS_X = (100, 249, 398, 547, 696)
+MAO_Y = 370
+
+# Same pictures, same FreeType, same Mesa underneath: the two menus come out identical. A
+# sliver of slack for rounding; a missing picture or font changes thousands of pixels.
+DIFERENCA_POR_CANAL = 2
+PIXELS_DIFERENTES = 0.0001
+
+
+def slot(img, i):
+    return img.pixel(SLOTS_X[i] + 50, MAO_Y)
+
+
+def diferentes(a, b):
+    return a.diferentes(b, DIFERENCA_POR_CANAL)
+
+
+def menu_com_fixturas(img):
+    return near(img.pixel(310, 100), BOTAO) and near(img.pixel(100, 300), FUNDO_MENU)
+
+
+class WindowsSobWine(e2e.CasoE2E):
+    @classmethod
+    def setUpClass(cls):
+        os.environ.update({"WINEPREFIX": OPCOES.prefixo, "WINEDEBUG": "-all",
+                           "WINEDLLOVERRIDES": "mscoree,mshtml="})  # no Mono or Gecko offers
+        cls.pasta = tempfile.mkdtemp(prefix="quirindal-windows-")
+        # The zip as a player unzips it, and a copy with the tests' solid-colour pictures.
+        with zipfile.ZipFile(OPCOES.zip) as z:
+            z.extractall(os.path.join(cls.pasta, "real"))
+        cls.jogo = os.path.join(cls.pasta, "real", "Quirindal")
+        cls.jogo_fixturas = os.path.join(cls.pasta, "fixturas", "Quirindal")
+        shutil.copytree(cls.jogo, cls.jogo_fixturas)
+        shutil.rmtree(os.path.join(cls.jogo_fixturas, "Imagens"))
+        shutil.copytree(e2e.config().fixtures, os.path.join(cls.jogo_fixturas, "Imagens"))
+        cls.vazia = os.path.join(cls.pasta, "vazia")
+        os.mkdir(cls.vazia)
+        # The first run sets the prefix up; it opens no window.
+        cls.roda_no_terminal("--version", timeout=PRIMEIRA_VEZ)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.pasta, ignore_errors=True)
+
+    @classmethod
+    def roda_no_terminal(cls, *argumentos, timeout=120):
+        env = dict(os.environ)
+        env.pop("DISPLAY", None)  # a window would fail to open: these must open none
+        return subprocess.run(["wine", os.path.join(cls.jogo, "quirindal.exe"), *argumentos],
+                              cwd=cls.vazia, env=env, stdin=subprocess.DEVNULL,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=timeout)
+
+    def config(self, pasta_do_jogo, linux=False):
+        """Pictures and fonts from the unzipped game; the exe through Wine, or the Linux build."""
+        c = e2e.config()
+        programa = c.programa if linux else os.path.join(pasta_do_jogo, "quirindal.exe")
+        return e2e.Config(programa, c.fecha, os.path.join(pasta_do_jogo, "Imagens"),
+                          os.path.join(pasta_do_jogo, "Fontes"), lancador=[] if linux else ["wine"])
+
+    def inicia_fora(self, pasta_do_jogo):
+        """The exe started in a working folder holding neither Imagens/ nor Fontes/."""
+        return self.inicia(cfg=self.config(pasta_do_jogo), sem_pastas=("Imagens", "Fontes"))
+
+    def test_opcoes_respondem_no_terminal(self):
+        casos = [  # (arguments, status, start of stdout, piece of stderr)
+            (["--version"], 0, "Quirindal %s\n" % OPCOES.versao, ""),
+            (["--help"], 0, "Uso: quirindal", ""),
+            (["--nada"], 2, "", "opção desconhecida \"--nada\""),
+        ]
+        for argumentos, status, saida, erro in casos:
+            with self.subTest(argumentos):
+                r = self.roda_no_terminal(*argumentos)
+                texto = r.stdout.decode("utf-8").replace("\r\n", "\n")
+                self.assertEqual(r.returncode, status, r.stderr)
+                self.assertTrue(texto.startswith(saida), texto)
+                self.assertIn(erro, r.stderr.decode("utf-8"))
+
+    def test_menu_igual_ao_do_linux(self):
+        # The Linux build in a working folder with the same pictures and fonts.
+        with e2e.Sessao(cfg=self.config(self.jogo, linux=True)) as linux:
+            menu = linux.janela(TITULO_MENU)
+            esperado = menu.espera_desenho(lambda i: i.pixel(310, 100) != (0, 0, 0))
+            esperado = menu.espera_desenho(lambda i: diferentes(i, esperado) == 0)
+            menu.clica(*SAIR)
+            self.assertEqual(linux.programa.espera_fim(), 0, linux.programa.erros())
+
+        s = self.inicia_fora(self.jogo)
+        menu = s.janela(TITULO_MENU, timeout=60)
+        self.assertEqual(menu.tamanho(), (800, 600))
+        limite = int(PIXELS_DIFERENTES * 800 * 600)
+        ultimo = []
+
+        def parecido(img):
+            ultimo[:] = [diferentes(img, esperado)]
+            return ultimo[0] <= limite
+
+        try:
+            menu.espera_desenho(parecido, timeout=60)
+        except AssertionError:
+            self.fail("o menu sob o Wine difere do menu do Linux em %d pixels (tolerados %d)"
+                      % (ultimo[0], limite))
+        menu.clica(*SAIR)
+        self.assertEqual(s.programa.espera_fim(60), 0, s.programa.erros())
+        self.assertNotIn("Failed", s.programa.erros())
+
+    def test_telas_abrem_agem_e_fecham(self):
+        s = self.inicia_fora(self.jogo_fixturas)
+        menu = s.janela(TITULO_MENU, timeout=60)
+        menu.espera_desenho(menu_com_fixturas, timeout=60, mensagem="o menu não desenhou")
+
+        # The table: the joker in the rightmost slot, backs in the others; buying fills slot 0.
+        menu.clica(*JOGAR)
+        jogo = s.janela(TITULO_JOGO)
+        self.assertEqual(jogo.tamanho(), (900, 550))
+        jogo.espera_desenho(lambda i: near(slot(i, 4), CORINGA)
+                            and all(near(slot(i, n), VERSO) for n in range(4)),
+                            mensagem="a mesa não mostrou o coringa à direita e os versos")
+        jogo.clica(*COMPRAR)
+        jogo.espera_desenho(lambda i: e2e.tipo_da_cor(slot(i, 0)) is not None,
+                            mensagem="a compra não pôs uma carta no lugar 0")
+        jogo.clica(*SAIR_DO_JOGO)
+        jogo.espera_sumir()
+        self.assertTrue(s.programa.vivo(), "Sair da mesa terminou o programa")
+
+        for botao, titulo, tamanho in [(TUTORIAL, "Tutorial", (800, 600)),
+                                       (SOBRE, "Sobre o Jogo", (600, 375)),
+                                       (MUDAR_CARTAS, "Mudar Cartas", (754, 665))]:
+            with self.subTest(titulo):
+                menu.espera_desenho(menu_com_fixturas, mensagem="o menu não voltou a desenhar")
+                menu.clica(*botao)
+                tela = s.janela(titulo)
+                e2e.wait_until(lambda: tela.tamanho() == tamanho,
+                               mensagem="%s não ficou com %dx%d" % ((titulo,) + tamanho))
+                tela.fecha()
+                tela.espera_sumir()
+
+        menu.espera_desenho(menu_com_fixturas, mensagem="o menu não voltou a desenhar")
+        menu.clica(*SAIR)
+        self.assertEqual(s.programa.espera_fim(60), 0, s.programa.erros())
+
+
+if __name__ == "__main__":
+    e2e.principal()
