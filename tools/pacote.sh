@@ -10,8 +10,9 @@ raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 pasta="$raiz/build-pacote"
 arvore="$pasta/arvore"
 
-# dpkg-dev and file: CPack finds the library dependencies with dpkg-shlibdeps.
-bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev dpkg-dev file >&2
+# dpkg-dev and file: CPack finds the library dependencies with dpkg-shlibdeps. appstream: the
+# metainfo is written in the form of the system's AppStream (cmake/Instalacao.cmake).
+bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev dpkg-dev file appstream >&2
 
 # All of Debian's hardening, bindnow included. CMake takes no CPPFLAGS: the preprocessor's
 # flags (fortify) go with the compiler's.

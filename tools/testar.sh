@@ -25,3 +25,13 @@ bash "$raiz/tools/valgrind.sh" --arvore "$raiz/build-testes"
 cmake -S "$raiz" -B "$raiz/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQUIRINDAL_SANITIZE=ON >/dev/null
 cmake --build "$raiz/build-asan" --target testes_unidade testes_desenho -j"$nucleos"
 ctest --test-dir "$raiz/build-asan" --output-on-failure -j"$nucleos"
+
+# --- Debian 13 stage: the same commands on Debian 13 (SFML 2.6), in a system of its own --------
+# tools/debian13.sh runs this script there on a clean clone of the current commit, then makes,
+# checks and installs the Debian 13 package. Inside Debian 13 there is nothing more to do.
+codinome="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
+if [ "$codinome" = bookworm ]; then
+    bash "$raiz/tools/debian13.sh"
+else
+    echo "Etapa Debian 13 omitida: este sistema já é ${codinome:-outro que não o Debian 12}."
+fi
