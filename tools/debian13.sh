@@ -144,13 +144,15 @@ seguranca="$(espelho_do_host '^[a-z]+-security$')"
 
 bash "$raiz/tools/instala.sh" debootstrap git
 
-# A clean clone of the current commit, not the working folder with whatever it holds.
+# A clean clone of the current commit, not the working folder with whatever it holds. Run with
+# sudo, git would find the tree not root's own and refuse it.
+git_() { git -c safe.directory='*' "$@"; }
 mkdir -p "$pasta"
-commit="$(git -C "$raiz" rev-parse HEAD)"
+commit="$(git_ -C "$raiz" rev-parse HEAD)"
 clone="$pasta/clone"
 rm -rf "$clone"
-git clone -q --no-checkout "$raiz" "$clone"
-git -C "$clone" checkout -q --detach "$commit"
+git_ clone -q --no-checkout "$raiz" "$clone"
+git_ -C "$clone" checkout -q --detach "$commit"
 echo "Debian 13: commit $commit"
 
 # The rest in a mount and process namespace of its own. Killing this script kills the
