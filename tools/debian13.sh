@@ -5,7 +5,8 @@
 # The README's commands on Debian 13 (trixie), from a Debian 12 machine: makes a minimal
 # Debian 13 system with debootstrap in build-debian13/sistema (or reuses the one made before),
 # copies a clean clone of the current commit into it, runs the whole test command there
-# (tools/testar.sh), builds the package with tools/pacote.sh, checks it with lintian, installs
+# (tools/testar.sh) and the run command (tools/jogar.sh, under Xvfb: the menu opens and closes
+# when asked), builds the package with tools/pacote.sh, checks it with lintian, installs
 # it with apt-get and starts it, and copies it out as build-debian13/quirindal_<version>_amd64.deb,
 # the package for Debian 13.
 #
@@ -88,6 +89,26 @@ dentro_do_espaco() {
 
     etapa "testes (tools/testar.sh)"
     no_sistema bash -c "cd $arvore && bash tools/testar.sh"
+
+    # The README's run command: it builds the game and opens the menu, which closes when asked.
+    etapa "tools/jogar.sh"
+    no_sistema xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+        cd '"$arvore"'
+        bash tools/jogar.sh >/tmp/jogar.log 2>&1 &
+        janela=""
+        for _ in $(seq 600); do
+            janela="$(xdotool search --name "^Menu de Op" 2>/dev/null | head -n 1)" || true
+            [ -n "$janela" ] && break
+            kill -0 $! 2>/dev/null || break
+            sleep 1
+        done
+        if [ -z "$janela" ]; then cat /tmp/jogar.log; echo "o menu não abriu" >&2; exit 1; fi
+        echo "menu aberto: janela $janela"
+        build-testes/tests/e2e/fecha_janela "$janela"
+        status=0
+        wait $! || status=$?
+        echo "jogo fechado, status $status"
+        exit $status'
 
     etapa "pacote (tools/pacote.sh)"
     local deb
