@@ -116,7 +116,7 @@ dentro_do_espaco() {
     echo "$deb"
 
     etapa "lintian"
-    no_sistema lintian --fail-on error,warning --no-tag-display-limit "$deb"
+    no_sistema lintian --fail-on error,warning --tag-display-limit 0 "$deb"
 
     etapa "apt-get install ./$(basename "$deb")"
     no_sistema bash -c "cd $(dirname "$deb") && apt-get -o DPkg::Lock::Timeout=600 install -y -q \
