@@ -46,6 +46,27 @@ install(CODE "
 ")
 install(SCRIPT cmake/EntradaDesktop.cmake)
 
+# The developer in the metainfo, in the form of the AppStream the system has: from AppStream 1.0
+# (Debian 13) <developer> with an id, as <developer_name> is deprecated there; AppStream 0.16
+# (Debian 12) knows only <developer_name> and calls <developer> an unknown tag. Each one's
+# validator fails the other form, so the form follows the system the tree is built on.
+find_program(QUIRINDAL_APPSTREAMCLI appstreamcli)
+set(quirindal_appstream 1.0)
+if(QUIRINDAL_APPSTREAMCLI)
+  execute_process(COMMAND ${QUIRINDAL_APPSTREAMCLI} --version
+    OUTPUT_VARIABLE quirindal_appstream_saida ERROR_QUIET)
+  if(quirindal_appstream_saida MATCHES "([0-9]+\\.[0-9]+(\\.[0-9]+)?)")
+    set(quirindal_appstream ${CMAKE_MATCH_1})
+  endif()
+endif()
+if(quirindal_appstream VERSION_LESS 1.0)
+  set(QUIRINDAL_METAINFO_DESENVOLVEDOR
+    "<developer_name>${QUIRINDAL_DESENVOLVEDOR}</developer_name>")
+else()
+  set(QUIRINDAL_METAINFO_DESENVOLVEDOR "<developer id=\"${QUIRINDAL_ID}\">
+    <name>${QUIRINDAL_DESENVOLVEDOR}</name>
+  </developer>")
+endif()
 configure_file(${quirindal_fontes}/quirindal.metainfo.xml.in
   ${quirindal_gerados}/${QUIRINDAL_ID}.metainfo.xml @ONLY)
 install(FILES ${quirindal_gerados}/${QUIRINDAL_ID}.metainfo.xml

@@ -39,9 +39,10 @@ CenaMenu::CenaMenu() {
     fundo.setTexture(Recursos::Textura("Imagens/BG2.jpg"));
     fundo.setTextureRect({0, 0, 800, 600});
 
-    const sf::Texture& molde = Recursos::Textura("Imagens/BotaoMolde.png");
     for (std::size_t i = 0; i < botoes.size(); ++i) {
-        botoes[i].setTexture(molde);
+        // Looked up each time: GCC 14 takes a reference kept from a call with a temporary
+        // path for a dangling one (-Wdangling-reference), though the resources outlive it.
+        botoes[i].setTexture(Recursos::Textura("Imagens/BotaoMolde.png"));
         botoes[i].setTextureRect({0, 0, 250, 50});
         botoes[i].setPosition(BotaoX, PrimeiroBotaoY + EntreBotoes * static_cast<float>(i));
     }

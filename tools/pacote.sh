@@ -25,8 +25,9 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
 fi
 arvore="$pasta/arvore"
 
-# dpkg-dev and file: CPack finds the library dependencies with dpkg-shlibdeps.
-bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev dpkg-dev file >&2
+# dpkg-dev and file: CPack finds the library dependencies with dpkg-shlibdeps. appstream: the
+# metainfo is written in the form of the system's AppStream (cmake/Instalacao.cmake).
+bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev dpkg-dev file appstream >&2
 
 # All of Debian's hardening, bindnow included. CMake takes no CPPFLAGS: the preprocessor's
 # flags (fortify) go with the compiler's.

@@ -43,3 +43,12 @@ else
     echo "Windows: etapa PULADA: o build do Windows precisa do Debian 12 (bookworm);" \
         "este sistema é \"${codinome:-desconhecido}\"."
 fi
+
+# --- Debian 13 stage: the same commands on Debian 13 (SFML 2.6), in a system of its own --------
+# tools/debian13.sh runs this script there on a clean clone of the current commit, then makes,
+# checks and installs the Debian 13 package. Inside Debian 13 there is nothing more to do.
+if [ "$codinome" = bookworm ]; then
+    bash "$raiz/tools/debian13.sh"
+else
+    echo "Etapa Debian 13 omitida: este sistema já é ${codinome:-outro que não o Debian 12}."
+fi

@@ -4,12 +4,14 @@
 #include "Aberturas.h"
 
 #include <GL/gl.h>
+#include <SFML/Window/Context.hpp>
 #include <dlfcn.h>
 #include <fcntl.h>
 
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 std::atomic<long> arquivosAbertos{0};
@@ -30,6 +32,15 @@ int Abre(const char* nome, const char* caminho, int flags, va_list& args) {
     const mode_t modo = ModoDe(flags, args);
     using Open = int (*)(const char*, int, ...);
     return Seguinte<Open>(nome)(caminho, flags, modo);
+}
+
+// glGenTextures as SFML's loader found it, for the textures created through that pointer.
+using GeraTexturas = void (*)(GLsizei, GLuint*);
+std::atomic<GeraTexturas> geraTexturasCarregada{nullptr};
+
+void GeraTexturasContando(GLsizei n, GLuint* nomes) {
+    texturasCriadas += n;
+    geraTexturasCarregada.load()(n, nomes);
 }
 } // namespace
 
@@ -74,9 +85,24 @@ int openat(int pasta, const char* caminho, int flags, ...) {
     return real(pasta, caminho, flags, modo);
 }
 
+// A texture name comes by one of two ways, and both are counted. SFML 2.5 calls the GL
+// library's glGenTextures; SFML 2.6 asks its own loader, sf::Context::getFunction, for a
+// pointer to it, across from the graphics library to the window library, so the pointer
+// handed back for glGenTextures is one that counts.
 void glGenTextures(GLsizei n, GLuint* nomes) {
     texturasCriadas += n;
     static const auto real = Seguinte<void (*)(GLsizei, GLuint*)>("glGenTextures");
     real(n, nomes);
 }
+}
+
+sf::GlFunctionPointer sf::Context::getFunction(const char* nome) {
+    using Carrega = sf::GlFunctionPointer (*)(const char*);
+    static const auto real = Seguinte<Carrega>("_ZN2sf7Context11getFunctionEPKc");
+    const sf::GlFunctionPointer funcao = real(nome);
+    if (funcao == nullptr || std::strcmp(nome, "glGenTextures") != 0) {
+        return funcao;
+    }
+    geraTexturasCarregada = reinterpret_cast<GeraTexturas>(funcao);
+    return reinterpret_cast<sf::GlFunctionPointer>(&GeraTexturasContando);
 }

@@ -4,7 +4,8 @@
 #pragma once
 
 // Counts, for the whole test program, the files opened and the GL textures created, by
-// standing in front of the C library's and OpenGL's own functions.
+// standing in front of the C library's and OpenGL's own functions and of SFML's loader of
+// OpenGL functions (SFML 2.6 creates its textures through it).
 struct Aberturas {
     long arquivos = 0;
     long texturas = 0;

@@ -17,3 +17,8 @@ struct DriverFica {
     }
 } fica;
 } // namespace
+
+// Mesa 25's GLX library (Debian 13) also drops blocks it allocates itself while SFML 2.6 makes
+// its first context, before any frame of ours. Told apart by the library that allocated them,
+// as in the valgrind suppressions (tests/valgrind/quirindal.supp).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libGLX_mesa.so\n"; }

@@ -180,6 +180,7 @@ class InstalacaoTeste(unittest.TestCase):
         with open(self.metainfo, encoding="utf-8") as f:
             meta = f.read()
         self.assertIn("<launchable type=\"desktop-id\">%s.desktop</launchable>" % ID, meta)
+        self.assertIn("Desenvolvedores do Quirindal</", meta)
         versao = roda([self.lancador, "--version"], env=sem_tela()).stdout.decode().split()[-1]
         self.assertIn('<release version="%s"' % versao, meta)
 

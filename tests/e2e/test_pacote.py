@@ -41,8 +41,8 @@ ARQUIVOS = {
 ARQUIVOS.update({"/usr/share/icons/hicolor/%dx%d/apps/%s.png" % (n, n, ID): "-rw-r--r--"
                  for n in (16, 32, 48, 64, 128, 256)})
 
-BIBLIOTECAS = ("libsfml-graphics2.5", "libsfml-window2.5", "libsfml-system2.5", "libc6",
-               "libstdc++6")
+# The SFML libraries the program needs, whatever release of them the system has.
+SFML = ("libsfml-graphics", "libsfml-window", "libsfml-system")
 
 _args = None
 
@@ -54,6 +54,19 @@ def roda(cmd, **kw):
         raise AssertionError("%s falhou (%d):\n%s%s" % (" ".join(cmd), r.returncode,
                              r.stdout.decode(errors="replace"), r.stderr.decode(errors="replace")))
     return r.stdout.decode("utf-8")
+
+
+def dono_do_arquivo(caminho):
+    """The package that holds a file, as dpkg -S names it. dpkg knows each file by the path its
+    package gave, under /lib or /usr/lib, as the soname's link or as the real file."""
+    real = os.path.realpath(caminho)
+    candidatos = [caminho, real, re.sub(r"^/usr/", "/", real), re.sub(r"^/usr/", "/", caminho)]
+    for candidato in dict.fromkeys(candidatos):
+        r = subprocess.run(["dpkg", "-S", candidato], stdin=subprocess.DEVNULL,
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=60)
+        if r.returncode == 0:
+            return r.stdout.decode().split(":")[0]
+    raise AssertionError("nenhum pacote tem %s" % caminho)
 
 
 class PacoteTeste(unittest.TestCase):
@@ -95,11 +108,26 @@ class PacoteTeste(unittest.TestCase):
         self.assertTrue(descricao[0] and len(descricao[0]) < 80, descricao[0])
         self.assertGreater(len(descricao), 3, "descrição sem o texto longo")
 
+    def pacotes_das_bibliotecas(self):
+        """{library the packaged program names (NEEDED): the system package that holds it}."""
+        programa = os.path.join(self.extraido, "usr/libexec/quirindal/quirindal")
+        precisa = re.findall(r"\(NEEDED\)\s+Shared library: \[(.+)\]",
+                             roda(["readelf", "-d", programa]))
+        self.assertTrue(precisa, "o programa não pede biblioteca nenhuma")
+        caminhos = dict(re.findall(r"(?m)^\s*(\S+) => (/\S+)", roda(["ldd", programa])))
+        return {b: dono_do_arquivo(caminhos[b]) for b in precisa}
+
     def test_dependencias_das_bibliotecas(self):
+        # Depends names the very packages that hold the libraries on the system it was made
+        # on (libsfml-*2.5 on Debian 12, libsfml-*2.6 on Debian 13).
         depende = [d.strip().split(" ")[0] for d in self.campo("Depends").split(",")]
-        for biblioteca in BIBLIOTECAS:
+        pacotes = self.pacotes_das_bibliotecas()
+        for prefixo in SFML:
+            with self.subTest(sfml=prefixo):
+                self.assertTrue([b for b in pacotes if b.startswith(prefixo + ".so.")], pacotes)
+        for biblioteca, pacote in pacotes.items():
             with self.subTest(biblioteca=biblioteca):
-                self.assertIn(biblioteca, depende)
+                self.assertIn(pacote, depende)
 
     def test_arquivos_e_permissoes(self):
         linhas = roda(["dpkg-deb", "-c", self.deb]).splitlines()

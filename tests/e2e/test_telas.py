@@ -261,7 +261,13 @@ class LeituraTeste(e2e.CasoE2E):
         fundo = lambda i: near(i.pixel(590, 5), FUNDO_SOBRE, 20)
         img = sobre.espera_desenho(lambda i: fundo(i) and pontos(i, 0, 0, 600, 375, escuro),
                                    mensagem="a página sobre o jogo não apareceu")
-        self.assertTrue(near(img.pixel(300, 370), FUNDO_SOBRE, 20))
+        # The picture fills the page to its bottom corners: the margin left of the text, top to
+        # bottom, and the corner right of the short last lines show only the background. Inside
+        # the text no probe: where the glyphs fall differs between SFML versions.
+        margens = [(x, y) for x in range(0, 3) for y in range(0, 375)]
+        margens += [(x, y) for x in range(520, 600) for y in range(300, 375)]
+        sem_fundo = [p for p in margens if not near(img.pixel(*p), FUNDO_SOBRE, 20)]
+        self.assertEqual(sem_fundo, [], "a figura não cobre a margem da página")
         linhas = faixas(img, 0, 0, 600, 375, escuro)
         # The title line: 65 spaces, then the name; then an empty line, then the text.
         titulo = pontos(img, 0, linhas[0][0], 600, linhas[0][1] + 1, escuro)

@@ -30,3 +30,15 @@ void operator delete(void* p) noexcept {
 }
 
 void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+
+// The no-throw form too (GoogleTest 1.16 uses it): left to the sanitizer's allocator, its blocks
+// would come back through our delete, which AddressSanitizer reports as a mismatched pair.
+void* operator new(std::size_t tamanho, const std::nothrow_t&) noexcept {
+    try {
+        return operator new(tamanho);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void operator delete(void* p, const std::nothrow_t&) noexcept { operator delete(p); }

@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The README's commands on Debian 13 (trixie), from a Debian 12 machine: makes a minimal
+# Debian 13 system with debootstrap in build-debian13/sistema (or reuses the one made before),
+# copies a clean clone of the current commit into it, runs the whole test command there
+# (tools/testar.sh) and the run command (tools/jogar.sh, under Xvfb: the menu opens and closes
+# when asked), builds the package with tools/pacote.sh, checks it with lintian, installs
+# it with apt-get and starts it, and copies it out as build-debian13/quirindal_<version>_amd64.deb,
+# the package for Debian 13.
+#
+#   bash tools/debian13.sh
+#
+# Needs root (it asks sudo otherwise). The host keeps everything as it was but this folder:
+# the chroot's mounts live in a mount namespace of their own, which goes away with the run
+# however it ends, killed included; the trap also unmounts them in order on an ordinary exit.
+set -euo pipefail
+raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+pasta="$raiz/build-debian13"
+sistema="$pasta/sistema"
+pronto="$sistema/.quirindal-sistema-pronto" # written once debootstrap and apt's sources are done
+versao=trixie
+arvore=/root/quirindal # the clone, inside the system
+
+if [ "$(id -u)" -ne 0 ]; then
+    exec sudo bash "${BASH_SOURCE[0]}" "$@"
+fi
+
+# --- Inside the mount namespace: mount, run, unmount ----------------------------------------
+
+montados=()
+desmonta() {
+    local i
+    for ((i = ${#montados[@]} - 1; i >= 0; i--)); do
+        umount -l "${montados[i]}" 2>/dev/null || true
+    done
+    montados=()
+}
+
+monta() { # TYPE TARGET [OPTIONS]
+    mount -t "$1" ${3:+-o "$3"} "$1" "$2"
+    montados+=("$2")
+}
+
+# Only what the tests need, each one fresh: nothing of the host's /dev or /tmp shows inside.
+monta_sistema() {
+    monta proc "$sistema/proc"
+    monta sysfs "$sistema/sys" ro
+    monta devpts "$sistema/dev/pts" newinstance,ptmxmode=0666,mode=0620,gid=5
+    monta tmpfs "$sistema/dev/shm" mode=1777
+    monta tmpfs "$sistema/tmp" mode=1777
+    ln -sf pts/ptmx "$sistema/dev/ptmx.novo" && mv -f "$sistema/dev/ptmx.novo" "$sistema/dev/ptmx"
+}
+
+no_sistema() { # COMMAND...: as root inside the system, with a clean environment
+    chroot "$sistema" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        DEBIAN_FRONTEND=noninteractive "$@"
+}
+
+etapa() { printf '\n=== Debian 13: %s (%s)\n' "$1" "$(date +%T)"; }
+
+dentro_do_espaco() {
+    trap desmonta EXIT
+    local espelho="$1" seguranca="$2" inicio
+    inicio=$(date +%s)
+
+    if [ ! -e "$pronto" ]; then
+        etapa "sistema novo em $sistema, de $espelho"
+        rm -rf "$sistema"
+        debootstrap --variant=minbase "$versao" "$sistema" "$espelho"
+        {
+            echo "deb $espelho $versao main"
+            echo "deb $espelho $versao-updates main"
+            [ -z "$seguranca" ] || echo "deb $seguranca $versao-security main"
+        } >"$sistema/etc/apt/sources.list"
+        touch "$pronto"
+        echo "sistema feito em $(($(date +%s) - inicio)) s"
+    else
+        etapa "sistema de antes em $sistema"
+    fi
+    cp /etc/resolv.conf "$sistema/etc/resolv.conf"
+    rm -rf "${sistema:?}$arvore"
+    mv "$pasta/clone" "$sistema$arvore"
+    monta_sistema
+    # A run killed in the middle of an install leaves dpkg to finish it.
+    no_sistema dpkg --configure -a
+
+    etapa "testes (tools/testar.sh)"
+    no_sistema bash -c "cd $arvore && bash tools/testar.sh"
+
+    # The README's run command: it builds the game and opens the menu, which closes when asked.
+    etapa "tools/jogar.sh"
+    no_sistema xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+        cd '"$arvore"'
+        bash tools/jogar.sh >/tmp/jogar.log 2>&1 &
+        janela=""
+        for _ in $(seq 600); do
+            janela="$(xdotool search --name "^Menu de Op" 2>/dev/null | head -n 1)" || true
+            [ -n "$janela" ] && break
+            kill -0 $! 2>/dev/null || break
+            sleep 1
+        done
+        if [ -z "$janela" ]; then cat /tmp/jogar.log; echo "o menu não abriu" >&2; exit 1; fi
+        echo "menu aberto: janela $janela"
+        build-testes/tests/e2e/fecha_janela "$janela"
+        status=0
+        wait $! || status=$?
+        echo "jogo fechado, status $status"
+        exit $status'
+
+    etapa "pacote (tools/pacote.sh)"
+    local deb
+    deb="$(no_sistema bash -c "cd $arvore && bash tools/pacote.sh" | tail -n 1)"
+    echo "$deb"
+
+    etapa "lintian"
+    no_sistema lintian --fail-on error,warning --tag-display-limit 0 "$deb"
+
+    etapa "apt-get install ./$(basename "$deb")"
+    no_sistema bash -c "cd $(dirname "$deb") && apt-get -o DPkg::Lock::Timeout=600 install -y -q \
+        --no-install-recommends ./$(basename "$deb")"
+    local esperado obtido
+    esperado="Quirindal $(no_sistema dpkg-deb -f "$deb" Version)"
+    obtido="$(no_sistema /usr/games/quirindal --version)"
+    echo "quirindal --version: $obtido"
+    no_sistema dpkg-deb -f "$deb" Depends
+    # Out again, so the system stays as debootstrap and the tests left it.
+    no_sistema apt-get -o DPkg::Lock::Timeout=600 remove -y -q quirindal >/dev/null
+    if [ "$obtido" != "$esperado" ]; then
+        echo "quirindal --version disse \"$obtido\", esperava \"$esperado\"" >&2
+        exit 1
+    fi
+
+    rm -f "$pasta"/quirindal_*.deb
+    cp "$sistema$deb" "$pasta/"
+    desmonta
+    etapa "pronto em $(($(date +%s) - inicio)) s: $pasta/$(basename "$deb")"
+}
+
+if [ "${1:-}" = "--dentro" ]; then
+    shift
+    dentro_do_espaco "$@"
+    exit
+fi
+
+# --- On the host: tools, archive and the clone; then the rest in a namespace of its own ---
+
+# The archive and the security archive the machine's own apt sources name.
+espelho_do_host() { # SUITE_PATTERN
+    local fontes=(/etc/apt/sources.list.d/*.sources /etc/apt/sources.list /etc/apt/sources.list.d/*.list)
+    local uri
+    uri="$(awk -v padrao="$1" '
+        /^URIs:/ { uris = $2 }
+        /^Suites:/ { for (i = 2; i <= NF; i++) if ($i ~ padrao) { print uris; exit } }
+        /^deb / { for (i = 2; i <= NF; i++) if ($i ~ /^(http|https|file):/) { u = $i; s = $(i + 1)
+                  if (s ~ padrao) { print u; exit } } }
+    ' "${fontes[@]}" 2>/dev/null | head -n 1)"
+    echo "$uri"
+}
+espelho="$(espelho_do_host '^[a-z]+$')"
+espelho="${espelho:-http://deb.debian.org/debian}"
+seguranca="$(espelho_do_host '^[a-z]+-security$')"
+
+bash "$raiz/tools/instala.sh" debootstrap git
+
+# A clean clone of the current commit, not the working folder with whatever it holds. Run with
+# sudo, git would find the tree not root's own and refuse it.
+git_() { git -c safe.directory='*' "$@"; }
+mkdir -p "$pasta"
+commit="$(git_ -C "$raiz" rev-parse HEAD)"
+clone="$pasta/clone"
+rm -rf "$clone"
+git_ clone -q --no-checkout "$raiz" "$clone"
+git_ -C "$clone" checkout -q --detach "$commit"
+echo "Debian 13: commit $commit"
+
+# The rest in a mount and process namespace of its own. Killing this script kills the
+# namespace's first process (--kill-child) and with it every process inside and every mount.
+exec unshare --mount --propagation private --pid --fork --kill-child \
+    bash "${BASH_SOURCE[0]}" --dentro "$espelho" "$seguranca"
