@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Quirindal developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Makes a release of the commit checked out: the source tarball, the Debian packages, the
-# Windows zip and SHA256SUMS, in build-lancamento/quirindal-<version>/, whose path it prints
+# Makes a release of the commit checked out: the source tarball, the Debian packages for
+# Debian 12 and 13, the Windows zip and SHA256SUMS, in build-lancamento/quirindal-<version>/, whose path it prints
 # as its last line (everything else goes to stderr). A user checks the files with
 #     sha256sum -c SHA256SUMS
 # in that folder. With --so-fonte DIR, it only makes the tarball of the last commit in DIR and
@@ -49,9 +49,13 @@ fi
 echo "tarball: constrói sem git e diz \"$impresso\"" >&2
 
 if [ "$so_fonte" -eq 0 ]; then
-    # One folder per Debian release: both packages keep Debian's own file name.
-    mkdir -p "$pasta/debian12"
+    # One folder per Debian release: both packages keep Debian's own file name. The Debian 13
+    # one is built, tested and installed in a Debian 13 system of its own.
+    mkdir -p "$pasta/debian12" "$pasta/debian13"
     cp "$(bash "$raiz/tools/pacote.sh" | tail -n 1)" "$pasta/debian12/"
+    bash "$raiz/tools/debian13.sh" >&2
+    cp "$raiz"/build-debian13/quirindal_"$versao"_*.deb "$pasta/debian13/"
+    cp "$(bash "$raiz/tools/windows.sh" | tail -n 1)" "$pasta/"
 fi
 
 (cd "$pasta" && find . -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort |
