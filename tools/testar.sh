@@ -2,9 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Quirindal developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sets up, builds and runs every test: unit, drawing and end-to-end tests, then the unit and
+# Sets up, builds and runs every test: unit, drawing and end-to-end tests (licences, packages
+# and the source tarball included), a session of the real program under valgrind, the unit and
 # drawing tests again under AddressSanitizer and UBSan, so a leak, a bad access or undefined
-# behaviour fails the run.
+# behaviour fails the run; then, on Debian 12, the Windows zip with its tests under Wine, and
+# this whole script again inside Debian 13.
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 nucleos="$(nproc)"
