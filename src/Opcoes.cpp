@@ -3,6 +3,8 @@
 
 #include "Opcoes.h"
 
+#include "Plataforma.h"
+
 #ifndef QUIRINDAL_VERSAO
 #error "QUIRINDAL_VERSAO comes from CMake's project(VERSION)"
 #endif
@@ -42,14 +44,8 @@ std::string Ajuda() {
            "Opções:\n"
            "  -h, --help   mostra este texto e sai\n"
            "  --version    mostra o nome e a versão do jogo e sai\n"
-           "\n"
-           "O jogo lê as figuras em Imagens/ e as fontes em Fontes/ dentro do diretório\n"
-           "de trabalho. O lançador instalado (quirindal) entra antes na pasta de dados\n"
-           "do jogo, por exemplo /usr/share/quirindal, e por isso funciona de qualquer\n"
-           "diretório. Para jogar a partir do código-fonte, rode o programa na pasta do\n"
-           "repositório.\n"
-           "\n"
-           "Manual completo: man 6 quirindal\n";
+           "\n" +
+           std::string(Plataforma::AjudaDosArquivos());
 }
 
 Resposta Le(const std::vector<std::string>& argumentos) {

@@ -16,6 +16,10 @@ std::filesystem::path PastaDoPrograma();
 // A Windows GUI program has no console of its own: it borrows its parent's, if there is one.
 void LigaTerminal();
 
+// The end of --help: where the game finds its files and where to read more, which is not
+// the same for a Debian install and an unzipped Windows folder.
+const char* AjudaDosArquivos();
+
 } // namespace Plataforma
 
 // The game reads Imagens/ and Fontes/ from the working folder. When Imagens/ isn't there but

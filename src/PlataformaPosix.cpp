@@ -15,4 +15,14 @@ std::filesystem::path PastaDoPrograma() {
 
 void LigaTerminal() {} // stdout and stderr already are the terminal's
 
+const char* AjudaDosArquivos() {
+    return "O jogo lê as figuras em Imagens/ e as fontes em Fontes/ dentro do diretório\n"
+           "de trabalho. O lançador instalado (quirindal) entra antes na pasta de dados\n"
+           "do jogo, por exemplo /usr/share/quirindal, e por isso funciona de qualquer\n"
+           "diretório. Para jogar a partir do código-fonte, rode o programa na pasta do\n"
+           "repositório.\n"
+           "\n"
+           "Manual completo: man 6 quirindal\n";
+}
+
 } // namespace Plataforma

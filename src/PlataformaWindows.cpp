@@ -51,4 +51,12 @@ void LigaTerminal() {
     SetConsoleOutputCP(CP_UTF8); // our texts are UTF-8
 }
 
+const char* AjudaDosArquivos() {
+    return "O jogo lê as figuras em Imagens\\ e as fontes em Fontes\\ na pasta de trabalho\n"
+           "ou, se não estiverem lá, na pasta de quirindal.exe; por isso um atalho ou um\n"
+           "terminal em qualquer pasta funcionam.\n"
+           "\n"
+           "Mais sobre o jogo e as licenças: LEIAME.txt, ao lado de quirindal.exe.\n";
+}
+
 } // namespace Plataforma

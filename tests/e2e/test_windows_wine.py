@@ -89,17 +89,22 @@ class WindowsSobWine(e2e.CasoE2E):
         return self.inicia(cfg=self.config(pasta_do_jogo), sem_pastas=("Imagens", "Fontes"))
 
     def test_opcoes_respondem_no_terminal(self):
-        casos = [  # (arguments, status, start of stdout, piece of stderr)
-            (["--version"], 0, "Quirindal %s\n" % OPCOES.versao, ""),
-            (["--help"], 0, "Uso: quirindal", ""),
-            (["--nada"], 2, "", "opção desconhecida \"--nada\""),
+        casos = [  # (arguments, status, what stdout is, piece of it, piece of stderr)
+            (["--version"], 0, "Quirindal %s\n" % OPCOES.versao, None, ""),
+            (["--help"], 0, None, "LEIAME.txt, ao lado de quirindal.exe", ""),
+            (["--nada"], 2, "", None, "opção desconhecida \"--nada\""),
         ]
-        for argumentos, status, saida, erro in casos:
+        for argumentos, status, saida, trecho, erro in casos:
             with self.subTest(argumentos):
                 r = self.roda_no_terminal(*argumentos)
                 texto = r.stdout.decode("utf-8").replace("\r\n", "\n")
                 self.assertEqual(r.returncode, status, r.stderr)
-                self.assertTrue(texto.startswith(saida), texto)
+                if saida is not None:
+                    self.assertEqual(texto, saida)
+                if trecho is not None:
+                    self.assertTrue(texto.startswith("Uso: quirindal"), texto)
+                    self.assertIn(trecho, texto)
+                    self.assertNotIn("man 6", texto, "ajuda do Debian no Windows")
                 self.assertIn(erro, r.stderr.decode("utf-8"))
 
     def test_menu_igual_ao_do_linux(self):
