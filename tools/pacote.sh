@@ -10,19 +10,12 @@ raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 pasta="$raiz/build-pacote"
 # The same commit gives the same .deb, byte for byte: whoever builds it, wherever, whenever.
 # Folders and files made on the way are 755/644 whatever the caller's umask; every time
-# stamp is the last commit's (or, without git, as from a tarball, the release date in
-# CMake); paths of the tree stay out of the binary (QUIRINDAL_REPRODUZIVEL).
+# stamp is the last commit's (tools/epoca.sh); paths of the tree stay out of the binary
+# (QUIRINDAL_REPRODUZIVEL).
 umask 022
 export LC_ALL=C.UTF-8 TZ=UTC
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    if [ -e "$raiz/.git" ]; then
-        SOURCE_DATE_EPOCH="$(git -C "$raiz" log -1 --format=%ct)"
-    else
-        SOURCE_DATE_EPOCH="$(date -u -d "$(sed -n 's/^set(QUIRINDAL_DATA_VERSAO "\([0-9-]*\)".*/\1/p' \
-            "$raiz/cmake/Instalacao.cmake")" +%s)"
-    fi
-    export SOURCE_DATE_EPOCH
-fi
+SOURCE_DATE_EPOCH="$(bash "$raiz/tools/epoca.sh")"
+export SOURCE_DATE_EPOCH
 arvore="$pasta/arvore"
 
 # dpkg-dev and file: CPack finds the library dependencies with dpkg-shlibdeps. appstream: the

@@ -132,15 +132,6 @@ versao() {
     sed -n 's/^project(Quirindal VERSION \([0-9.]*\).*/\1/p' "$raiz/CMakeLists.txt"
 }
 
-# The zip's dates: SOURCE_DATE_EPOCH when given, else the last commit's, else a fixed day
-# (no git history, e.g. an unpacked source tarball).
-data_do_zip() {
-    if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
-        echo "$SOURCE_DATE_EPOCH"
-    else
-        git -C "$raiz" log -1 --format=%ct 2>/dev/null || date -u -d 2026-12-15 +%s
-    fi
-}
 
 # Quirindal/ as the player gets it.
 monta_pasta() {
@@ -175,5 +166,5 @@ for etapa in fontes_debian freetype sfml jogo monta_pasta; do
     echo "windows.sh: $etapa pronta em ${SECONDS} s" >&2
 done
 zip="$build/quirindal-$(versao)-win64.zip"
-python3 "$raiz/tools/zip_fixo.py" --data "$(data_do_zip)" "$build/zip" Quirindal "$zip" >&2
+python3 "$raiz/tools/zip_fixo.py" --data "$(bash "$raiz/tools/epoca.sh")" "$build/zip" Quirindal "$zip" >&2
 echo "$zip"
