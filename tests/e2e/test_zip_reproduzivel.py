@@ -11,11 +11,12 @@ import subprocess
 import sys
 import tempfile
 import unittest
-import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import quirindal_e2e as e2e
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "reproduzivel"))
+import diferencas  # noqa: E402
 
 OPCOES = e2e.opcoes_proprias("fonte", "dependencias", caminhos=("fonte", "dependencias"))
 
@@ -24,25 +25,6 @@ BUILDS = [
     ("um/caminho/bem/mais/comprido/quirindal", {"TZ": "UTC", "LANG": "C.UTF-8"}, 0o022),
     ("q", {"TZ": "Pacific/Kiritimati", "LANG": "C", "LC_ALL": "C"}, 0o002),
 ]
-
-
-def membros(caminho):
-    """{name: (date, mode, CRC, size)} of a zip, and the names in their order."""
-    with zipfile.ZipFile(caminho) as z:
-        infos = z.infolist()
-    return ({i.filename: (i.date_time, i.external_attr, i.CRC, i.file_size, i.compress_size)
-             for i in infos}, [i.filename for i in infos])
-
-
-def diferencas(a, b):
-    """What tells two zips apart, member by member."""
-    ma, ordem_a = membros(a)
-    mb, ordem_b = membros(b)
-    linhas = ["%s: %s ≠ %s" % (nome, ma.get(nome), mb.get(nome))
-              for nome in sorted(set(ma) | set(mb)) if ma.get(nome) != mb.get(nome)]
-    if not linhas and ordem_a != ordem_b:
-        linhas.append("a ordem dos membros difere")
-    return linhas or ["os membros são iguais; difere o resto do arquivo"]
 
 
 class ZipReproduzivel(unittest.TestCase):
@@ -65,8 +47,8 @@ class ZipReproduzivel(unittest.TestCase):
                 os.umask(antiga)
             zips.append(r.stdout.decode().strip().splitlines()[-1])
         with open(zips[0], "rb") as a, open(zips[1], "rb") as b:
-            iguais = a.read() == b.read()
-        self.assertTrue(iguais, "os zips diferem:\n" + "\n".join(diferencas(*zips)))
+            linhas = diferencas.compara(a.read(), b.read())
+        self.assertEqual(linhas, [], "os zips diferem:\n" + "\n".join(linhas))
 
 
 if __name__ == "__main__":

@@ -97,7 +97,8 @@ def compara(a, b, onde=""):
 def principal(argv):
     with open(argv[1], "rb") as fa, open(argv[2], "rb") as fb:
         linhas = compara(fa.read(), fb.read())
-    print("\n".join(linhas))
+    if linhas:
+        print("\n".join(linhas))
     return 1 if linhas else 0
 
 
