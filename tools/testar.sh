@@ -13,7 +13,7 @@ nucleos="$(nproc)"
 
 bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libgtest-dev libbenchmark-dev \
     xvfb xauth xdotool x11-utils libx11-dev libgl1-mesa-dri imagemagick python3 \
-    lintian desktop-file-utils appstream dpkg-dev file man-db reuse
+    lintian desktop-file-utils appstream dpkg-dev file man-db reuse git
 
 # The benchmarks are built too, so they keep compiling; they run only on demand.
 cmake -S "$raiz" -B "$raiz/build-testes" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
