@@ -14,7 +14,7 @@
 #
 # Needs root (it asks sudo otherwise). The host keeps everything as it was but this folder:
 # the chroot's mounts live in a mount namespace of their own, which goes away with the run
-# however it ends, killed included; the trap also unmounts them in order on an ordinary exit.
+# however it ends, killed included; a trap also unmounts them in order on an ordinary exit.
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 pasta="$raiz/build-debian13"
@@ -176,7 +176,16 @@ git_ clone -q --no-checkout "$raiz" "$clone"
 git_ -C "$clone" checkout -q --detach "$commit"
 echo "Debian 13: commit $commit"
 
-# The rest in a mount and process namespace of its own. Killing this script kills the
-# namespace's first process (--kill-child) and with it every process inside and every mount.
-exec unshare --mount --propagation private --pid --fork --kill-child \
-    bash "${BASH_SOURCE[0]}" --dentro "$espelho" "$seguranca"
+# The rest in a mount and process namespace of its own, so that however this script ends,
+# killed included, no process of the run and no mount is left: unshare dies with this script
+# (setpriv --pdeathsig, even on SIGKILL, or the trap on any other end; unshare itself holds
+# back SIGTERM and SIGINT while it waits), the namespace's first process dies with unshare
+# (--kill-child), and every other process and mount in the namespace with that one.
+setpriv --pdeathsig KILL unshare --mount --propagation private --pid --fork --kill-child \
+    bash "${BASH_SOURCE[0]}" --dentro "$espelho" "$seguranca" &
+espaco=$!
+trap 'kill -KILL "$espaco" 2>/dev/null || true' EXIT
+status=0
+wait "$espaco" || status=$?
+trap - EXIT
+exit "$status"

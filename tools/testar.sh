@@ -52,5 +52,5 @@ fi
 if [ "$codinome" = bookworm ]; then
     bash "$raiz/tools/debian13.sh"
 else
-    echo "Etapa Debian 13 omitida: este sistema já é ${codinome:-outro que não o Debian 12}."
+    echo "Etapa Debian 13 omitida: ela parte de um Debian 12, e este sistema é ${codinome:-outro}."
 fi
