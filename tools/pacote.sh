@@ -31,8 +31,8 @@ sem_mapa() { sed -E 's/ ?-f(file|debug)-prefix-map=[^ ]*//g'; }
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS | sem_mapa)"
 ldflags="$(dpkg-buildflags --get LDFLAGS)"
 
-cmake -S "$raiz" -B "$arvore" -DCMAKE_BUILD_TYPE=Release -DQUIRINDAL_TESTS=OFF -DQUIRINDAL_REPRODUZIVEL=ON \
-    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >&2
+cmake -S "$raiz" -B "$arvore" -DCMAKE_BUILD_TYPE=Release -DQUIRINDAL_TESTS=OFF \
+    -DQUIRINDAL_REPRODUZIVEL=ON -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >&2
 cmake --build "$arvore" -j"$(nproc)" >&2
 
 rm -f "$pasta"/quirindal_*.deb
