@@ -79,8 +79,10 @@ pasta_fonte() { # the unpacked source folder of a package, e.g. libsfml-2.5.1+df
 }
 
 # Compile flags that leave the build folders' names out of what is built.
+# Each map in double quotes: make hands the flags to a shell, so a folder with a space stays
+# one argument.
 sem_caminhos() { # source folder, build folder
-    echo "-ffile-prefix-map=$1=. -ffile-prefix-map=$2=build"
+    echo "\"-ffile-prefix-map=$1=.\" \"-ffile-prefix-map=$2=build\""
 }
 
 cmake_windows() { # source folder, build folder, cmake options...

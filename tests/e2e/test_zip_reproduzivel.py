@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The Windows zip is reproducible: the last commit, cloned twice at different paths and built
-at different times under different time zones, locales and umasks, gives the same zip byte
+at different times under different time zones, locales and umasks (one path with spaces), gives the same zip byte
 for byte. The FreeType and SFML builds (tools/windows.sh's cache) are shared by both."""
 
 import os
@@ -22,7 +22,7 @@ OPCOES = e2e.opcoes_proprias("fonte", "dependencias", caminhos=("fonte", "depend
 
 # (folder of the clone, environment, umask): nothing alike but the commit.
 BUILDS = [
-    ("um/caminho/bem/mais/comprido/quirindal", {"TZ": "UTC", "LANG": "C.UTF-8"}, 0o022),
+    ("um caminho/bem mais/comprido/quirindal", {"TZ": "UTC", "LANG": "C.UTF-8"}, 0o022),
     ("q", {"TZ": "Pacific/Kiritimati", "LANG": "C", "LC_ALL": "C"}, 0o002),
 ]
 
