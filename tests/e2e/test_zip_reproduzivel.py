@@ -1,9 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Quirindal developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The Windows zip is reproducible: the last commit, cloned twice at different paths and built
-at different times under different time zones, locales and umasks (one path with spaces), gives the same zip byte
-for byte. The FreeType and SFML builds (tools/windows.sh's cache) are shared by both."""
+"""The Windows zip is reproducible: the last commit, cloned twice at different paths (one with
+spaces) and built at different times under different time zones, locales and umasks, gives
+the same zip byte for byte. The FreeType and SFML builds (tools/windows.sh's cache) are shared by both."""
 
 import os
 import shutil
