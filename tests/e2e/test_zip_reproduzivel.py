@@ -3,7 +3,8 @@
 
 """The Windows zip is reproducible: the last commit, cloned twice at different paths (one with
 spaces) and built at different times under different time zones, locales and umasks, gives
-the same zip byte for byte. The FreeType and SFML builds (tools/windows.sh's cache) are shared by both."""
+the same zip byte for byte. The FreeType and SFML builds (tools/windows.sh's cache) are
+shared by both."""
 
 import os
 import shutil
