@@ -50,7 +50,10 @@ def main():
     with zipfile.ZipFile(temporario, "w") as z:
         for nome in membros(a.base, a.pasta):
             caminho = os.path.join(a.base, nome)
-            conteudo = b"" if nome.endswith("/") else open(caminho, "rb").read()
+            conteudo = b""
+            if not nome.endswith("/"):
+                with open(caminho, "rb") as f:
+                    conteudo = f.read()
             z.writestr(info(nome, data), conteudo, compresslevel=9)
     os.replace(temporario, a.zip)
 
