@@ -10,11 +10,9 @@
 //
 // Run from the repository folder (real pictures and fonts) under an X server; bench/medir.py
 // runs it as part of the time-to-first-frame figures.
+#include "Janela.h"
 #include "Jogo.h"
 #include "Menu.h"
-
-// Janela.h needs sf::Event declared before it.
-#include "Janela.h"
 
 #include <chrono>
 #include <cstdio>
@@ -68,7 +66,7 @@ int main() {
     AbreOJogo("game table, second time", menu->estado);
     sf::RenderWindow nua;
     Mede("bare window", "open 900x550, clear, display", [&] {
-        nua.create(sf::VideoMode(900, 550, 32), "nua", sf::Style::Titlebar | sf::Style::Close);
+        Sfml::CriaJanela(nua, {900, 550}, "nua", sf::Style::Titlebar | sf::Style::Close);
         nua.clear(sf::Color::Black);
         nua.display();
     });

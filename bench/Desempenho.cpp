@@ -7,6 +7,7 @@
 // the screens themselves are in Quadros.cpp. Compare the figures of one run with each other.
 #include "Fila.h"
 #include "Recursos.h"
+#include "Sfml.h"
 
 #include <SFML/Window/Context.hpp>
 
@@ -50,7 +51,7 @@ void FiguraLidaDoDisco(benchmark::State& estado) {
         for (const char* f :
              {"Imagens/CartaJ.png", "Imagens/CartaTras.png", "Imagens/BotaoMolde.png"}) {
             sf::Texture t;
-            t.loadFromFile(f);
+            Sfml::Carrega(t, f);
             benchmark::DoNotOptimize(t.getSize());
         }
     }

@@ -14,6 +14,7 @@
 // forms then stay until stdin closes, so the windows are alive while the driver reads the
 // swaps; the loop runs until its window is closed.
 #include "Laco.h"
+#include "Sfml.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -25,16 +26,15 @@
 
 namespace {
 void Abre(sf::RenderWindow& janela, unsigned largura, unsigned altura) {
-    janela.create(sf::VideoMode(largura, altura, 32), "nua",
-                  sf::Style::Titlebar | sf::Style::Close);
+    Sfml::CriaJanela(janela, {largura, altura}, "nua", sf::Style::Titlebar | sf::Style::Close);
 }
 
 unsigned Numero(const char* s) { return static_cast<unsigned>(std::strtoul(s, nullptr, 10)); }
 
 class SoLimpa : public Tela {
   public:
-    bool trataEvento(const sf::Event& evento, sf::RenderWindow& janela) override {
-        if (evento.type == sf::Event::Closed) {
+    bool trataEvento(const Evento& evento, sf::RenderWindow& janela) override {
+        if (evento.tipo == TipoDeEvento::Fechar) {
             janela.close();
             return true;
         }

@@ -21,16 +21,15 @@
 // Run from the repository folder (the game's real pictures and fonts) under an X server;
 // tools/medir.sh does both. Options: --ms N (time per screen and table, default 3000),
 // --lote-ms N (batch length, default 4), --tsv FILE (the screens' figures, for a summary).
+#include "Janela.h"
 #include "Jogo.h"
 #include "Menu.h"
 #include "MudarCartas.h"
 #include "NodeDuplo.h"
 #include "Paginas.h"
 #include "Recursos.h"
+#include "Sfml.h"
 #include "Texto.h"
-
-// Janela.h needs sf::Event declared before it.
-#include "Janela.h"
 
 #include <SFML/OpenGL.hpp>
 
@@ -154,7 +153,7 @@ std::vector<Resultado> Intercala(sf::RenderWindow& janela, const std::vector<Qua
 sf::Image Captura(sf::RenderWindow& janela, const Passo& p) {
     p(janela);
     sf::Texture t;
-    t.create(janela.getSize().x, janela.getSize().y);
+    Sfml::Dimensiona(t, janela.getSize());
     t.update(janela);
     janela.display();
     return t.copyToImage();
@@ -167,8 +166,8 @@ long Diferentes(const sf::Image& a, const sf::Image& b) {
         return -1;
     }
     long n = 0;
-    const sf::Uint8* pa = a.getPixelsPtr();
-    const sf::Uint8* pb = b.getPixelsPtr();
+    const std::uint8_t* pa = a.getPixelsPtr();
+    const std::uint8_t* pb = b.getPixelsPtr();
     for (std::size_t i = 0; i < std::size_t{s.x} * s.y; ++i) {
         for (std::size_t c = 0; c < 3; ++c) {
             if (std::abs(int{pa[4 * i + c]} - int{pb[4 * i + c]}) > 2) {
@@ -203,10 +202,10 @@ std::shared_ptr<const sf::Sprite> Figura(const sf::Texture& t, sf::IntRect r) {
 // A screen's own background picture, read once, drawn through the window-sized rectangle.
 Passo Fundo(const char* arquivo, int largura, int altura, bool suave) {
     auto t = std::make_shared<sf::Texture>();
-    t->loadFromFile(arquivo);
+    Sfml::Carrega(*t, arquivo);
     t->setSmooth(suave);
     return [t, largura, altura](sf::RenderTarget& j) {
-        j.draw(sf::Sprite(*t, {0, 0, largura, altura}));
+        j.draw(sf::Sprite(*t, sf::IntRect({0, 0}, {largura, altura})));
     };
 }
 
@@ -214,7 +213,7 @@ Passo Fundo(const char* arquivo, int largura, int altura, bool suave) {
 std::shared_ptr<const sf::RenderTexture> Guardada(unsigned largura, unsigned altura,
                                                   const Passo& p) {
     auto rt = std::make_shared<sf::RenderTexture>();
-    rt->create(largura, altura);
+    Sfml::Dimensiona(*rt, {largura, altura});
     p(*rt);
     rt->display();
     return rt;
@@ -241,8 +240,8 @@ Caso Menu() {
     // Mirrors CenaMenu::desenha.
     auto botoes = std::make_shared<std::vector<sf::Sprite>>();
     for (int i = 0; i < 5; ++i) {
-        sf::Sprite b(Recursos::Textura("Imagens/BotaoMolde.png"), {0, 0, 250, 50});
-        b.setPosition(300.f, 95.f + 100.f * static_cast<float>(i));
+        sf::Sprite b(Recursos::Textura("Imagens/BotaoMolde.png"), sf::IntRect({0, 0}, {250, 50}));
+        b.setPosition(sf::Vector2f(300.f, 95.f + 100.f * static_cast<float>(i)));
         botoes->push_back(b);
     }
     auto rotulos = std::make_shared<std::vector<sf::Text>>();
@@ -257,7 +256,7 @@ Caso Menu() {
     c.camadas = {
         {"clear", Limpa()},
         {"background BG2.jpg",
-         Desenha(Figura(Recursos::Textura("Imagens/BG2.jpg"), {0, 0, 800, 600}))},
+         Desenha(Figura(Recursos::Textura("Imagens/BG2.jpg"), sf::IntRect({0, 0}, {800, 600})))},
         {"5 buttons", DesenhaTodos<sf::Sprite>(botoes)},
         {"5 button labels", DesenhaTodos<sf::Text>(rotulos)},
         {"title", Desenha(std::make_shared<const sf::Text>(TextoFixo(
@@ -307,8 +306,8 @@ void DeckEmFaixas(const CartasDoMenu& cartas, sf::RenderTarget& janela, const Fi
         const int largura = static_cast<int>(t.getSize().x);
         const bool cabeca = i == baralho.getTamanho() - 1; // drawn last, whole
         const int de = cabeca ? 0 : std::max(0, largura - Avanco - Canto);
-        sf::Sprite s(t, {de, 0, largura - de, static_cast<int>(t.getSize().y)});
-        s.setPosition(static_cast<float>(x + de), 100.f);
+        sf::Sprite s(t, sf::IntRect({de, 0}, {largura - de, static_cast<int>(t.getSize().y)}));
+        s.setPosition(sf::Vector2f(static_cast<float>(x + de), 100.f));
         janela.draw(s);
     }
 }
@@ -341,7 +340,8 @@ Caso Jogo(const std::shared_ptr<const CartasDoMenu>& cartas) {
     auto avisos = std::make_shared<const std::vector<sf::Text>>(std::vector<sf::Text>{
         TextoFixo(Recursos::FonteTextos(), "Adicionou", 30, sf::Color::Red, 680, 250),
         TextoFixo(Recursos::FonteTextos(), "Removeu", 30, sf::Color::Green, 530, 250)});
-    const Passo fundo = Desenha(Figura(Recursos::Textura("Imagens/BG4.png"), {0, 0, 900, 550}));
+    const Passo fundo =
+        Desenha(Figura(Recursos::Textura("Imagens/BG4.png"), sf::IntRect({0, 0}, {900, 550})));
     const Passo baralho = [cartas, jogo](sf::RenderTarget& j) {
         const EstadoMenu& t = cartas->estado;
         ImprimeBaralho(t.TexC1, t.TexC2, t.TexC3, j, jogo->Baralho);
@@ -459,14 +459,14 @@ Caso Tutorial() {
 
     // Mirrors CenaTutorial::desenha.
     auto figura = std::make_shared<sf::Texture>();
-    figura->loadFromFile("Imagens/Tutorial1.png");
+    Sfml::Carrega(*figura, "Imagens/Tutorial1.png");
     c.camadas = {
         {"clear", Limpa()},
         {"background TutorialFundo.png", Fundo("Imagens/TutorialFundo.png", 800, 600, false)},
         {"picture Tutorial1.png",
          [figura](sf::RenderTarget& j) {
              sf::Sprite s(*figura);
-             s.setPosition(200, 0);
+             s.setPosition(sf::Vector2f(200, 0));
              j.draw(s);
          }},
         {"rules text, 10 lines",

@@ -35,7 +35,7 @@ void Carta::imprimeCarta(const sf::Texture& TexC1, const sf::Texture& TexC2,
         break;
     }
     sf::Sprite C(*tex);
-    C.setPosition(posX, posY);
+    C.setPosition(sf::Vector2f(posX, posY));
     Janela.draw(C);
 }
 

@@ -3,13 +3,15 @@
 
 #include "Icone.h"
 
+#include "Sfml.h"
+
 #include <SFML/Graphics/Image.hpp>
 
 namespace {
 const sf::Image& Icone() {
     static const sf::Image icone = [] {
         sf::Image lida;
-        lida.loadFromFile("Imagens/Icone.png");
+        Sfml::Carrega(lida, "Imagens/Icone.png");
         return lida;
     }();
     return icone;
@@ -22,5 +24,5 @@ void PoeIcone(sf::Window& janela) {
     if (tamanho.x == 0 || tamanho.y == 0) {
         return;
     }
-    janela.setIcon(tamanho.x, tamanho.y, icone.getPixelsPtr());
+    Sfml::PoeIcone(janela, icone);
 }

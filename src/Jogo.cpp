@@ -155,9 +155,9 @@ void ImprimeMao(const sf::Texture& TexC1, const sf::Texture& TexC2, const sf::Te
 
 void ImprimeBotao(sf::RenderTarget& Janela) {
     sf::Sprite Botao(Recursos::Textura("Imagens/BotaoMolde.png"));
-    Botao.setPosition(ComprarX, BotoesY);
+    Botao.setPosition(sf::Vector2f(ComprarX, BotoesY));
     Janela.draw(Botao);
-    Botao.setPosition(SairX, BotoesY);
+    Botao.setPosition(sf::Vector2f(SairX, BotoesY));
     Janela.draw(Botao);
 }
 
@@ -182,7 +182,8 @@ void EstadoJogo::comeca() {
 }
 
 CenaJogo::CenaJogo()
-    : t1(TextoFixo(Recursos::FonteTitulos(), "Baralho:", 30, sf::Color::Black, 10, 60,
+    : background(Recursos::Textura("Imagens/BG4.png"), sf::IntRect({0, 0}, {900, 550})),
+      t1(TextoFixo(Recursos::FonteTitulos(), "Baralho:", 30, sf::Color::Black, 10, 60,
                    sf::Text::Bold)),
       t2(TextoFixo(Recursos::FonteTitulos(), "Mao:", 30, sf::Color::Black, 10, 260,
                    sf::Text::Bold)),
@@ -190,10 +191,7 @@ CenaJogo::CenaJogo()
       tj1(TextoFixo(Recursos::FonteTextos(), "Comprar", 30, sf::Color::Black, 215, 485)),
       tj2(TextoFixo(Recursos::FonteTextos(), "Sair", 30, sf::Color::Black, 595, 485)),
       tjAdd(TextoFixo(Recursos::FonteTextos(), "Adicionou", 30, sf::Color::Red, 680, 250)),
-      tjRem(TextoFixo(Recursos::FonteTextos(), "Removeu", 30, sf::Color::Green, 530, 250)) {
-    background.setTexture(Recursos::Textura("Imagens/BG4.png"));
-    background.setTextureRect({0, 0, 900, 550});
-}
+      tjRem(TextoFixo(Recursos::FonteTextos(), "Removeu", 30, sf::Color::Green, 530, 250)) {}
 
 void CenaJogo::desenha(sf::RenderTarget& janela, EstadoJogo& jogo, const sf::Texture& TexC1,
                        const sf::Texture& TexC2, const sf::Texture& TexC3) const {
@@ -234,19 +232,18 @@ void CliqueNoJogo(float posX, float posY, sf::RenderWindow& Janela, Fila& Baralh
     }
 }
 
-bool TrataEventoJogo(const sf::Event& evento, sf::RenderWindow& janela, EstadoJogo& jogo) {
+bool TrataEventoJogo(const Evento& evento, sf::RenderWindow& janela, EstadoJogo& jogo) {
     bool mudou = false;
-    if (evento.type == sf::Event::Closed) {
+    if (evento.tipo == TipoDeEvento::Fechar) {
         janela.close();
         mudou = true;
-    } else if (CliqueEsquerdo(evento)) {
+    } else if (evento.tipo == TipoDeEvento::CliqueEsquerdo) {
         mudou = true;
         if (jogo.acabou()) {
             janela.close();
         } else {
             const int cont = jogo.Baralho.getTamanho();
-            CliqueNoJogo(static_cast<float>(evento.mouseButton.x),
-                         static_cast<float>(evento.mouseButton.y), janela, jogo.Baralho, jogo.Mao,
+            CliqueNoJogo(evento.posicao.x, evento.posicao.y, janela, jogo.Baralho, jogo.Mao,
                          jogo.aumentaBaralho);
             jogo.contAdd = false;
             // One card in and three out: the played card made the tail match.
@@ -268,7 +265,7 @@ TelaDoJogo::TelaDoJogo(const sf::Texture& c1, const sf::Texture& c2, const sf::T
     jogo.comeca();
 }
 
-bool TelaDoJogo::trataEvento(const sf::Event& evento, sf::RenderWindow& janela) {
+bool TelaDoJogo::trataEvento(const Evento& evento, sf::RenderWindow& janela) {
     return TrataEventoJogo(evento, janela, jogo);
 }
 

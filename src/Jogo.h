@@ -82,13 +82,13 @@ void CliqueNoJogo(float posX, float posY, sf::RenderWindow& Janela, Fila& Baralh
 
 // Handles one event of the game window, the random card after every fifth move included;
 // true when the table must be drawn again.
-bool TrataEventoJogo(const sf::Event& evento, sf::RenderWindow& janela, EstadoJogo& jogo);
+bool TrataEventoJogo(const Evento& evento, sf::RenderWindow& janela, EstadoJogo& jogo);
 
 // The game as the window loop runs it: a new deal, drawn with the given kind pictures.
 class TelaDoJogo : public Tela {
   public:
     TelaDoJogo(const sf::Texture& c1, const sf::Texture& c2, const sf::Texture& c3);
-    bool trataEvento(const sf::Event& evento, sf::RenderWindow& janela) override;
+    bool trataEvento(const Evento& evento, sf::RenderWindow& janela) override;
     void desenha(sf::RenderTarget& janela) override;
 
     EstadoJogo jogo;

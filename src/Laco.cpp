@@ -3,6 +3,8 @@
 
 #include "Laco.h"
 
+#include "Sfml.h"
+
 #include <SFML/System/Sleep.hpp>
 
 #include <algorithm>
@@ -12,9 +14,7 @@ namespace {
 // The loops running now, outermost first. One thread only, so a plain list will do.
 std::vector<Laco*> lacosAtivos;
 
-bool PodeMudarAJanela(const sf::Event& evento) {
-    return evento.type == sf::Event::GainedFocus || evento.type == sf::Event::Resized;
-}
+bool PodeMudarAJanela(const Evento& evento) { return evento.tipo == TipoDeEvento::Voltou; }
 } // namespace
 
 const sf::Time Laco::Repintura = sf::seconds(1.f);
@@ -23,9 +23,9 @@ Laco::Laco(sf::RenderWindow& j, Tela& t) : janela(j), tela(t) { lacosAtivos.push
 
 Laco::~Laco() { lacosAtivos.erase(std::find(lacosAtivos.begin(), lacosAtivos.end(), this)); }
 
-void Laco::guarda(const sf::Event& evento) { pendentes.push_back(evento); }
+void Laco::guarda(const Evento& evento) { pendentes.push_back(evento); }
 
-bool Laco::proximoEvento(sf::Event& evento) {
+bool Laco::proximoEvento(Evento& evento) {
     // A closed window takes no more events, kept ones included.
     if (!janela.isOpen()) {
         return false;
@@ -35,7 +35,7 @@ bool Laco::proximoEvento(sf::Event& evento) {
         pendentes.pop_front();
         return true;
     }
-    return janela.pollEvent(evento);
+    return Sfml::ProximoEvento(janela, evento);
 }
 
 void Laco::recolheEventosDasJanelasDeFora() {
@@ -43,8 +43,8 @@ void Laco::recolheEventosDasJanelasDeFora() {
         if (fora == this) {
             break;
         }
-        sf::Event evento;
-        while (fora->janela.isOpen() && fora->janela.pollEvent(evento)) {
+        Evento evento;
+        while (fora->janela.isOpen() && Sfml::ProximoEvento(fora->janela, evento)) {
             fora->guarda(evento);
         }
     }
@@ -52,7 +52,7 @@ void Laco::recolheEventosDasJanelasDeFora() {
 
 bool Laco::passo() {
     recolheEventosDasJanelasDeFora();
-    sf::Event evento;
+    Evento evento;
     while (proximoEvento(evento)) {
         if (tela.trataEvento(evento, janela) || PodeMudarAJanela(evento)) {
             precisaDesenhar = true;

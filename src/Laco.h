@@ -3,10 +3,13 @@
 
 #pragma once
 
-#include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/System/Time.hpp>
-#include <SFML/Window/Event.hpp>
+#include "Evento.h"
 
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/System/Clock.hpp>
+#include <SFML/System/Time.hpp>
+
+#include <cstdint>
 #include <deque>
 #include <functional>
 
@@ -16,7 +19,7 @@ class Tela {
   public:
     virtual ~Tela() = default;
     // True when what the window shows may have changed.
-    virtual bool trataEvento(const sf::Event& evento, sf::RenderWindow& janela) = 0;
+    virtual bool trataEvento(const Evento& evento, sf::RenderWindow& janela) = 0;
     // Runs once per pass, after the pending events; true when it changed what is shown.
     virtual bool fimDoQuadro() { return false; }
     // Draws a whole frame; the loop displays it.
@@ -34,7 +37,7 @@ class Tela {
 // alive, and kept; each outer loop handles them in order once the inner screen returns.
 class Laco {
   public:
-    static constexpr sf::Int32 SonoMs = 10;
+    static constexpr std::int32_t SonoMs = 10;
     static const sf::Time Repintura;
 
     Laco(sf::RenderWindow& janela, Tela& tela);
@@ -49,7 +52,7 @@ class Laco {
 
     // An event to handle before the window's own pending ones: kept from an outer window
     // while an inner screen ran, or made up by a test.
-    void guarda(const sf::Event& evento);
+    void guarda(const Evento& evento);
     std::size_t guardados() const { return pendentes.size(); }
 
     // Frames displayed so far.
@@ -58,12 +61,12 @@ class Laco {
     void aoTerminarQuadro(std::function<void(sf::RenderWindow&)> f) { antesDeMostrar = f; }
 
   private:
-    bool proximoEvento(sf::Event& evento);
+    bool proximoEvento(Evento& evento);
     void recolheEventosDasJanelasDeFora();
 
     sf::RenderWindow& janela;
     Tela& tela;
-    std::deque<sf::Event> pendentes;
+    std::deque<Evento> pendentes;
     bool precisaDesenhar = true;
     sf::Clock desdeOUltimoQuadro;
     unsigned long mostrados = 0;

@@ -33,25 +33,22 @@ Botao BotaoEm(float posX, float posY) {
 sf::Text Rotulo(const char* texto, float x, float y) {
     return TextoFixo(Recursos::FonteTextos(), texto, 30, sf::Color::Black, x, y);
 }
+
+// Button i's picture, the first at the top.
+sf::Sprite PlacaDoBotao(int i) {
+    sf::Sprite botao(Recursos::Textura("Imagens/BotaoMolde.png"), sf::IntRect({0, 0}, {250, 50}));
+    botao.setPosition(sf::Vector2f(BotaoX, PrimeiroBotaoY + EntreBotoes * static_cast<float>(i)));
+    return botao;
+}
 } // namespace
 
-CenaMenu::CenaMenu() {
-    fundo.setTexture(Recursos::Textura("Imagens/BG2.jpg"));
-    fundo.setTextureRect({0, 0, 800, 600});
-
-    for (std::size_t i = 0; i < botoes.size(); ++i) {
-        // Looked up each time: GCC 14 takes a reference kept from a call with a temporary
-        // path for a dangling one (-Wdangling-reference), though the resources outlive it.
-        botoes[i].setTexture(Recursos::Textura("Imagens/BotaoMolde.png"));
-        botoes[i].setTextureRect({0, 0, 250, 50});
-        botoes[i].setPosition(BotaoX, PrimeiroBotaoY + EntreBotoes * static_cast<float>(i));
-    }
-
-    rotulos = {Rotulo("Jogar", 385, 100), Rotulo("Tutorial", 375, 200),
-               Rotulo("Mudar Cartas", 335, 300), Rotulo("Sobre o jogo", 335, 400),
-               Rotulo("Sair", 395, 500)};
-    titulo = TextoFixo(Recursos::FonteTitulos(), "Quirindal", 30, sf::Color::Yellow, 40, 70);
-}
+CenaMenu::CenaMenu()
+    : fundo(Recursos::Textura("Imagens/BG2.jpg"), sf::IntRect({0, 0}, {800, 600})),
+      botoes{PlacaDoBotao(0), PlacaDoBotao(1), PlacaDoBotao(2), PlacaDoBotao(3), PlacaDoBotao(4)},
+      rotulos{Rotulo("Jogar", 385, 100), Rotulo("Tutorial", 375, 200),
+              Rotulo("Mudar Cartas", 335, 300), Rotulo("Sobre o jogo", 335, 400),
+              Rotulo("Sair", 395, 500)},
+      titulo(TextoFixo(Recursos::FonteTitulos(), "Quirindal", 30, sf::Color::Yellow, 40, 70)) {}
 
 void CenaMenu::desenha(sf::RenderTarget& janela) const {
     janela.clear(sf::Color::Black);
@@ -66,9 +63,9 @@ void CenaMenu::desenha(sf::RenderTarget& janela) const {
 }
 
 void EstadoMenu::carregaCartasPadrao() {
-    TexC1.loadFromFile("Imagens/Carta1.png");
-    TexC2.loadFromFile("Imagens/Carta2.png");
-    TexC3.loadFromFile("Imagens/Carta3.png");
+    Sfml::Carrega(TexC1, "Imagens/Carta1.png");
+    Sfml::Carrega(TexC2, "Imagens/Carta2.png");
+    Sfml::Carrega(TexC3, "Imagens/Carta3.png");
     c1 = 1;
     c2 = 2;
 }
@@ -97,22 +94,21 @@ void CliqueMenu(float posX, float posY, sf::Texture& TexC1, sf::Texture& TexC2, 
     }
 }
 
-bool TrataEventoMenu(const sf::Event& evento, sf::RenderWindow& janela, EstadoMenu& estado) {
-    if (evento.type == sf::Event::Closed) {
+bool TrataEventoMenu(const Evento& evento, sf::RenderWindow& janela, EstadoMenu& estado) {
+    if (evento.tipo == TipoDeEvento::Fechar) {
         janela.close();
         return true;
     }
-    if (CliqueEsquerdo(evento)) {
+    if (evento.tipo == TipoDeEvento::CliqueEsquerdo) {
         // A screen may have opened over the menu: draw it again once it is back.
-        CliqueMenu(static_cast<float>(evento.mouseButton.x),
-                   static_cast<float>(evento.mouseButton.y), estado.TexC1, estado.TexC2,
-                   estado.TexC3, janela, estado.c1, estado.c2);
+        CliqueMenu(evento.posicao.x, evento.posicao.y, estado.TexC1, estado.TexC2, estado.TexC3,
+                   janela, estado.c1, estado.c2);
         return true;
     }
     return false;
 }
 
-bool TelaDoMenu::trataEvento(const sf::Event& evento, sf::RenderWindow& janela) {
+bool TelaDoMenu::trataEvento(const Evento& evento, sf::RenderWindow& janela) {
     return TrataEventoMenu(evento, janela, estado);
 }
 

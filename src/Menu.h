@@ -42,12 +42,12 @@ void CliqueMenu(float posX, float posY, sf::Texture& TexC1, sf::Texture& TexC2, 
                 sf::RenderWindow& Janela, int& c1, int& c2);
 
 // Handles one event of the menu window; true when the menu must be drawn again.
-bool TrataEventoMenu(const sf::Event& evento, sf::RenderWindow& janela, EstadoMenu& estado);
+bool TrataEventoMenu(const Evento& evento, sf::RenderWindow& janela, EstadoMenu& estado);
 
 // The menu as the window loop runs it.
 class TelaDoMenu : public Tela {
   public:
-    bool trataEvento(const sf::Event& evento, sf::RenderWindow& janela) override;
+    bool trataEvento(const Evento& evento, sf::RenderWindow& janela) override;
     void desenha(sf::RenderTarget& janela) override;
 
     EstadoMenu estado;

@@ -64,13 +64,10 @@ const char* const Avisos[] = {
 } // namespace
 
 sf::Texture GetTex(int cod, int (&pode)[NumeroDeFiguras]) {
-    sf::Texture tex;
     if (EhFigura(cod)) {
         pode[cod - 1] = -1;
     }
-    tex.loadFromFile(CaminhoDaFigura(cod));
-    tex.setSmooth(true);
-    return tex;
+    return Recursos::TexturaNova(CaminhoDaFigura(cod), true);
 }
 
 void CliqueMudarCartas(sf::Texture& ImgC, float posX, float posY, int (&pode)[NumeroDeFiguras],
@@ -105,7 +102,7 @@ void ImprimeCartas(const int* pode, sf::RenderTarget& Janela) {
             const int cod = pode[slot] > 0 ? slot + 1 : -1;
             // Each picture whole at its own size, whatever the size of its neighbours.
             sf::Sprite figura(Recursos::Textura(CaminhoDaFigura(cod)));
-            figura.setPosition(static_cast<float>(x), FileiraY[f]);
+            figura.setPosition(sf::Vector2f(static_cast<float>(x), FileiraY[f]));
             Janela.draw(figura);
         }
         x = static_cast<int>(static_cast<float>(x) + EntreColunas);
@@ -152,14 +149,14 @@ void EstadoMudarCartas::devolveRegistros() const {
     controle2 = c2;
 }
 
-bool TrataEventoMudarCartas(const sf::Event& evento, sf::RenderWindow& janela,
+bool TrataEventoMudarCartas(const Evento& evento, sf::RenderWindow& janela,
                             EstadoMudarCartas& estado) {
-    if (evento.type == sf::Event::Closed) {
+    if (evento.tipo == TipoDeEvento::Fechar) {
         estado.devolveRegistros();
         janela.close();
         return true;
     }
-    if (!CliqueEsquerdo(evento)) {
+    if (evento.tipo != TipoDeEvento::CliqueEsquerdo) {
         return false;
     }
     sf::Texture* const alvo = estado.texturaDaVez();
@@ -167,18 +164,14 @@ bool TrataEventoMudarCartas(const sf::Event& evento, sf::RenderWindow& janela,
         return false; // all three picked: every click is ignored
     }
     const int antes = estado.CartaMod;
-    CliqueMudarCartas(*alvo, static_cast<float>(evento.mouseButton.x),
-                      static_cast<float>(evento.mouseButton.y), estado.pode, estado.CartaMod,
+    CliqueMudarCartas(*alvo, evento.posicao.x, evento.posicao.y, estado.pode, estado.CartaMod,
                       estado.c1, estado.c2);
     return estado.CartaMod != antes;
 }
 
-CenaMudarCartas::CenaMudarCartas() {
-    bg.loadFromFile("Imagens/MudaCartasFundo.png");
-    bg.setSmooth(true);
-    background.setTexture(bg);
-    background.setTextureRect({0, 0, 754, 665});
-}
+CenaMudarCartas::CenaMudarCartas()
+    : bg(Recursos::TexturaNova("Imagens/MudaCartasFundo.png", true)),
+      background(bg, sf::IntRect({0, 0}, {754, 665})) {}
 
 void CenaMudarCartas::desenha(sf::RenderTarget& janela, const EstadoMudarCartas& estado) const {
     janela.draw(background);
@@ -190,7 +183,7 @@ TelaDeEscolha::TelaDeEscolha(sf::Texture& t1, sf::Texture& t2, sf::Texture& t3, 
                              int& ctrl2)
     : estado(t1, t2, t3, ctrl1, ctrl2) {}
 
-bool TelaDeEscolha::trataEvento(const sf::Event& evento, sf::RenderWindow& janela) {
+bool TelaDeEscolha::trataEvento(const Evento& evento, sf::RenderWindow& janela) {
     return TrataEventoMudarCartas(evento, janela, estado);
 }
 

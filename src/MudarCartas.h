@@ -53,7 +53,7 @@ struct EstadoMudarCartas {
 };
 
 // Handles one event of the selection window; true when the screen must be drawn again.
-bool TrataEventoMudarCartas(const sf::Event& evento, sf::RenderWindow& janela,
+bool TrataEventoMudarCartas(const Evento& evento, sf::RenderWindow& janela,
                             EstadoMudarCartas& estado);
 
 // The background, read when the window opens.
@@ -76,7 +76,7 @@ class CenaMudarCartas {
 class TelaDeEscolha : public Tela {
   public:
     TelaDeEscolha(sf::Texture& t1, sf::Texture& t2, sf::Texture& t3, int& ctrl1, int& ctrl2);
-    bool trataEvento(const sf::Event& evento, sf::RenderWindow& janela) override;
+    bool trataEvento(const Evento& evento, sf::RenderWindow& janela) override;
     bool fimDoQuadro() override;
     void desenha(sf::RenderTarget& janela) override;
 

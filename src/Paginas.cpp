@@ -6,8 +6,8 @@
 #include "Janela.h"
 #include "Recursos.h"
 
-bool TrataEventoLeitura(const sf::Event& evento, sf::RenderWindow& janela) {
-    if (evento.type == sf::Event::Closed) {
+bool TrataEventoLeitura(const Evento& evento, sf::RenderWindow& janela) {
+    if (evento.tipo == TipoDeEvento::Fechar) {
         janela.close();
         return true;
     }
@@ -51,15 +51,13 @@ const char* const TextoSobre =
     "   5.4 Davi Pirandel Roque              Matrícula: 2019000104\n"
     "6. Para retornar ao Menu de alguma janela, basta fechar a janela.";
 
+// Read at every opening, as a picture changed on disk would be shown the next time.
 CenaTutorial::CenaTutorial()
-    : tm1(TextoFixo(Recursos::FonteTextos(), TextoTutorial, 21, sf::Color::White, 5, 250)) {
-    // Read at every opening, as a picture changed on disk would be shown the next time.
-    tutorial1.loadFromFile("Imagens/Tutorial1.png");
-    tsprite1.setTexture(tutorial1);
-    tsprite1.setPosition(200, 0);
-    tutorialFundoTex.loadFromFile("Imagens/TutorialFundo.png");
-    tutorialFundo.setTexture(tutorialFundoTex);
-    tutorialFundo.setTextureRect({0, 0, 800, 600});
+    : tutorial1(Recursos::TexturaNova("Imagens/Tutorial1.png", false)),
+      tutorialFundoTex(Recursos::TexturaNova("Imagens/TutorialFundo.png", false)),
+      tsprite1(tutorial1), tutorialFundo(tutorialFundoTex, sf::IntRect({0, 0}, {800, 600})),
+      tm1(TextoFixo(Recursos::FonteTextos(), TextoTutorial, 21, sf::Color::White, 5, 250)) {
+    tsprite1.setPosition(sf::Vector2f(200, 0));
 }
 
 void CenaTutorial::desenha(sf::RenderTarget& janela) const {
@@ -70,11 +68,9 @@ void CenaTutorial::desenha(sf::RenderTarget& janela) const {
 }
 
 CenaSobre::CenaSobre()
-    : sjm1(TextoFixo(Recursos::FonteTextos(), TextoSobre, 15, sf::Color::Black, 5, 0)) {
-    sj1.loadFromFile("Imagens/Sj.jpg");
-    sjsprite1.setTexture(sj1);
-    sjsprite1.setTextureRect({0, 0, 600, 375});
-}
+    : sj1(Recursos::TexturaNova("Imagens/Sj.jpg", false)),
+      sjsprite1(sj1, sf::IntRect({0, 0}, {600, 375})),
+      sjm1(TextoFixo(Recursos::FonteTextos(), TextoSobre, 15, sf::Color::Black, 5, 0)) {}
 
 void CenaSobre::desenha(sf::RenderTarget& janela) const {
     janela.clear(sf::Color::Black);

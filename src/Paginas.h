@@ -6,6 +6,7 @@
 // The tutorial and about pages: still pages that close on their window's close control.
 
 #include "Laco.h"
+#include "Sfml.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -41,14 +42,14 @@ class CenaSobre {
 };
 
 // The tutorial and about windows act on their close control alone.
-bool TrataEventoLeitura(const sf::Event& evento, sf::RenderWindow& janela);
+bool TrataEventoLeitura(const Evento& evento, sf::RenderWindow& janela);
 
 // The tutorial or the about page as the window loop runs it. The page never changes, so it
 // is composed once into a picture of its own and each frame only copies that picture: the
 // same pixels for a fraction of the cost of drawing a thousand letters again.
 template <class Cena> class TelaDeLeitura : public Tela {
   public:
-    bool trataEvento(const sf::Event& evento, sf::RenderWindow& janela) override {
+    bool trataEvento(const Evento& evento, sf::RenderWindow& janela) override {
         return TrataEventoLeitura(evento, janela);
     }
     void desenha(sf::RenderTarget& janela) override {
@@ -65,7 +66,7 @@ template <class Cena> class TelaDeLeitura : public Tela {
 
   private:
     bool Compoe(sf::Vector2u tamanho) {
-        if (!pagina.create(tamanho.x, tamanho.y)) {
+        if (!Sfml::Dimensiona(pagina, tamanho)) {
             return false;
         }
         cena.desenha(pagina);

@@ -3,6 +3,8 @@
 
 #include "Recursos.h"
 
+#include "Sfml.h"
+
 #include <map>
 
 namespace Recursos {
@@ -11,7 +13,7 @@ const sf::Texture& Textura(const std::string& caminho) {
     static std::map<std::string, sf::Texture> texturas;
     auto [it, novo] = texturas.try_emplace(caminho);
     if (novo) {
-        it->second.loadFromFile(caminho);
+        Sfml::Carrega(it->second, caminho);
         it->second.setSmooth(true);
     }
     return it->second;
@@ -21,9 +23,16 @@ const sf::Font& Fonte(const std::string& caminho) {
     static std::map<std::string, sf::Font> fontes;
     auto [it, novo] = fontes.try_emplace(caminho);
     if (novo) {
-        it->second.loadFromFile(caminho);
+        Sfml::Carrega(it->second, caminho);
     }
     return it->second;
+}
+
+sf::Texture TexturaNova(const std::string& caminho, bool suave) {
+    sf::Texture nova;
+    Sfml::Carrega(nova, caminho);
+    nova.setSmooth(suave);
+    return nova;
 }
 
 const sf::Font& FonteTitulos() { return Fonte("Fontes/Morvane Solid.ttf"); }

@@ -17,6 +17,10 @@ const sf::Texture& Textura(const std::string& caminho);
 
 const sf::Font& Fonte(const std::string& caminho);
 
+// A new texture read from the file, not kept: for pictures that must be read again each time a
+// screen opens, or that the caller owns and changes.
+sf::Texture TexturaNova(const std::string& caminho, bool suave);
+
 // The face of titles, row labels and the result.
 const sf::Font& FonteTitulos();
 // The face of captions and long texts.

@@ -3,16 +3,17 @@
 
 #include "Pixels.h"
 
+#include "Janela.h"
 #include "Lista.h"
 
 namespace {
 class CartaNaJanela : public testing::Test {
   protected:
     CartaNaJanela() {
-        janela.create(sf::VideoMode(900, 550, 32), "teste", sf::Style::Titlebar | sf::Style::Close);
-        c1.loadFromFile("Imagens/Carta1.png");
-        c2.loadFromFile("Imagens/Carta2.png");
-        c3.loadFromFile("Imagens/Carta3.png");
+        AbreJanela(janela, 900, 550, "teste");
+        EXPECT_TRUE(c1.loadFromFile("Imagens/Carta1.png"));
+        EXPECT_TRUE(c2.loadFromFile("Imagens/Carta2.png"));
+        EXPECT_TRUE(c3.loadFromFile("Imagens/Carta3.png"));
     }
 
     sf::Image Desenha(const Carta& carta, float x, float y) {

@@ -36,9 +36,7 @@ class JogoNaJanela : public testing::Test {
         return Captura(janela);
     }
 
-    void Clica(int x, int y, sf::Mouse::Button botao = sf::Mouse::Left) {
-        TrataEventoJogo(CliqueEm(x, y, botao), janela, jogo);
-    }
+    void Clica(int x, int y) { TrataEventoJogo(CliqueEm(x, y), janela, jogo); }
 
     sf::RenderWindow janela;
     const sf::Texture c1 = TexturaSolida(101, 137, Tipo1);
@@ -132,7 +130,7 @@ TEST_F(JogoNaJanela, PrimeiroQuadro) {
     ASSERT_EQ(jogo.Baralho.getTamanho(), 18);
     const sf::Image imagem = Quadro(jogo);
     EXPECT_TRUE(CorEm(imagem, 289, 168, Cores::Mesa));
-    EXPECT_FALSE(Perto(imagem.getPixel(290 + 50, 168), Cores::Mesa)) << "head card at x = 290";
+    EXPECT_FALSE(Perto(PixelEm(imagem, 290 + 50, 168), Cores::Mesa)) << "head card at x = 290";
     for (unsigned x : {100u, 249u, 398u, 547u}) {
         EXPECT_TRUE(CorEm(imagem, x + 50, 368, Cores::Verso));
     }
@@ -208,24 +206,23 @@ TEST_F(JogoNaJanela, CliquesQueNaoSaoMovimentos) {
     struct Caso {
         const char* nome;
         std::vector<int> mao;
-        int x, y;
-        sf::Mouse::Button botao;
+        Evento evento;
     };
     const Caso casos[] = {
-        {"free slot", {-1, -1, -1, -1, 0}, 150, 370, sf::Mouse::Left},
-        {"buy with a full hand", {1, 2, 3, 1, 0}, 275, 505, sf::Mouse::Left},
-        {"left of slot 1's box", {-1, 2, -1, -1, 0}, 249, 350, sf::Mouse::Left},
-        {"between the rows", {2, 2, 2, 2, 0}, 150, 460, sf::Mouse::Left},
-        {"the deck row", {2, 2, 2, 2, 0}, 750, 150, sf::Mouse::Left},
-        {"right button on a card", {2, -1, -1, -1, 0}, 150, 370, sf::Mouse::Right},
-        {"right button on Sair", {2, -1, -1, -1, 0}, 625, 505, sf::Mouse::Right},
+        {"free slot", {-1, -1, -1, -1, 0}, CliqueEm(150, 370)},
+        {"buy with a full hand", {1, 2, 3, 1, 0}, CliqueEm(275, 505)},
+        {"left of slot 1's box", {-1, 2, -1, -1, 0}, CliqueEm(249, 350)},
+        {"between the rows", {2, 2, 2, 2, 0}, CliqueEm(150, 460)},
+        {"the deck row", {2, 2, 2, 2, 0}, CliqueEm(750, 150)},
+        {"right button on a card", {2, -1, -1, -1, 0}, Mexida(150, 370)},
+        {"right button on Sair", {2, -1, -1, -1, 0}, Mexida(625, 505)},
     };
     for (const Caso& caso : casos) {
         EstadoJogo j;
         Preenche(j.Baralho, {3, 1, 3});
         PreencheMao(j.Mao, caso.mao);
         j.aumentaBaralho = 5; // a counted move would bring a random card at once
-        TrataEventoJogo(CliqueEm(caso.x, caso.y, caso.botao), janela, j);
+        TrataEventoJogo(caso.evento, janela, j);
         EXPECT_EQ(Codigos(j.Baralho), (std::vector<int>{3, 1, 3})) << caso.nome;
         EXPECT_EQ(Slots(j.Mao), caso.mao) << caso.nome;
         EXPECT_EQ(j.aumentaBaralho, 5) << caso.nome;
@@ -292,7 +289,7 @@ TEST_F(JogoNaJanela, ComprarAUltimaCartaVence) {
 
 TEST_F(JogoNaJanela, DepoisDoFimSoOBotaoEsquerdoFechaENaoJoga) {
     Prepara({}, {2, -1, -1, -1, 0});
-    Clica(150, 370, sf::Mouse::Right);
+    TrataEventoJogo(Mexida(150, 370), janela, jogo);
     EXPECT_TRUE(janela.isOpen());
     Clica(150, 370);
     EXPECT_FALSE(janela.isOpen());

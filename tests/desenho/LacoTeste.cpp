@@ -13,6 +13,7 @@
 #include "Paginas.h"
 
 #include "PedidoDeFechar.h"
+#include "Sfml.h"
 
 #include <functional>
 #include <memory>
@@ -20,18 +21,12 @@
 namespace {
 const sf::Color Tipo1(250, 120, 0), Tipo2(0, 200, 120), Tipo3(120, 0, 220);
 
-sf::Event Evento(sf::Event::EventType tipo) {
-    sf::Event e;
-    e.type = tipo;
-    return e;
-}
-
 // Runs a screen's loop and closes its window after a while, as a player leaving it alone.
 class Deixada : public Tela {
   public:
     Deixada(Tela& tela, sf::RenderWindow& janela, sf::Time por)
         : tela(tela), janela(janela), por(por) {}
-    bool trataEvento(const sf::Event& e, sf::RenderWindow& j) override {
+    bool trataEvento(const Evento& e, sf::RenderWindow& j) override {
         return tela.trataEvento(e, j);
     }
     bool fimDoQuadro() override {
@@ -53,7 +48,7 @@ class Deixada : public Tela {
 void PedeParaFechar(const sf::Window& janela) {
     Display* tela = XOpenDisplay(nullptr);
     ASSERT_NE(tela, nullptr);
-    PedeParaFechar(tela, janela.getSystemHandle());
+    PedeParaFechar(tela, Sfml::Alca(janela));
     XCloseDisplay(tela);
 }
 
@@ -96,10 +91,8 @@ TEST_F(LacoDoJogo, CliqueQueMudaAMesaFazUmQuadroNovo) {
     EXPECT_TRUE(laco.passo()) << "the first frame comes at once";
     EXPECT_TRUE(CorEm(ultimo, 150, 368, Cores::Verso)) << "slot 0 starts free";
     EXPECT_FALSE(laco.passo()) << "nothing changed";
-    for (auto tipo : {sf::Event::MouseMoved, sf::Event::MouseButtonReleased,
-                      sf::Event::MouseEntered, sf::Event::KeyPressed}) {
-        laco.guarda(Evento(tipo));
-    }
+    laco.guarda(Mexida(400, 300));
+    laco.guarda(DeTipo(TipoDeEvento::Outro));
     EXPECT_FALSE(laco.passo()) << "events the table ignores draw nothing";
 
     laco.guarda(CliqueEm(250, 500)); // "Comprar": the head card goes to slot 0
@@ -107,7 +100,7 @@ TEST_F(LacoDoJogo, CliqueQueMudaAMesaFazUmQuadroNovo) {
     EXPECT_TRUE(CorEm(ultimo, 150, 368, Tipo2));
     EXPECT_EQ(laco.quadros(), 2u);
 
-    laco.guarda(Evento(sf::Event::GainedFocus));
+    laco.guarda(DeTipo(TipoDeEvento::Voltou));
     EXPECT_TRUE(laco.passo()) << "a window brought back to the front is drawn again";
 }
 
@@ -178,7 +171,7 @@ TEST(Laco, QuadrosFirmesNaoLeemArquivosNemCriamTexturas) {
         // The counters see what they must.
         const Aberturas antes = Aberturas::agora();
         sf::Texture t;
-        t.loadFromFile("Imagens/Carta1.png");
+        ASSERT_TRUE(t.loadFromFile("Imagens/Carta1.png"));
         const Aberturas depois = Aberturas::agora();
         ASSERT_GT(depois.arquivos, antes.arquivos);
         ASSERT_GT(depois.texturas, antes.texturas);
@@ -219,12 +212,12 @@ TEST(Laco, QuadrosFirmesNaoLeemArquivosNemCriamTexturas) {
         Laco laco(janela, *tela);
         // A few frames first: the driver settles what it builds lazily.
         for (int i = 0; i < 3; ++i) {
-            laco.guarda(Evento(sf::Event::GainedFocus));
+            laco.guarda(DeTipo(TipoDeEvento::Voltou));
             laco.passo();
         }
         const Aberturas antes = Aberturas::agora();
         for (int i = 0; i < 300; ++i) {
-            laco.guarda(Evento(sf::Event::GainedFocus));
+            laco.guarda(DeTipo(TipoDeEvento::Voltou));
             laco.passo();
         }
         const Aberturas depois = Aberturas::agora();

@@ -34,25 +34,22 @@ class Macaco {
         : gerador(semente), xs(std::move(xs)), ys(std::move(ys)), largura(largura), altura(altura) {
     }
 
-    sf::Event proximo() {
+    Evento proximo() {
         const int tipo = sorteia(0, 999);
-        sf::Event e;
         if (tipo < 1) {
-            e.type = sf::Event::Closed;
-        } else if (tipo < 80) {
-            e.type = sf::Event::KeyPressed;
-            e.key.code = static_cast<sf::Keyboard::Key>(sorteia(0, sf::Keyboard::KeyCount - 1));
-        } else if (tipo < 160) {
-            e.type = sf::Event::MouseMoved;
-            e.mouseMove.x = sorteia(0, largura);
-            e.mouseMove.y = sorteia(0, altura);
-        } else {
-            const sf::Mouse::Button botoes[] = {sf::Mouse::Left,  sf::Mouse::Left,
-                                                sf::Mouse::Left,  sf::Mouse::Left,
-                                                sf::Mouse::Right, sf::Mouse::Middle};
-            e = CliqueEm(coordenada(xs, largura), coordenada(ys, altura), botoes[sorteia(0, 5)]);
+            return Fechar();
         }
-        return e;
+        if (tipo < 40) {
+            const TipoDeEvento outros[] = {TipoDeEvento::Voltou, TipoDeEvento::Entrou,
+                                           TipoDeEvento::Outro};
+            return DeTipo(outros[sorteia(0, 2)]);
+        }
+        if (tipo < 160) {
+            return Mexida(sorteia(0, largura), sorteia(0, altura));
+        }
+        // Two clicks in three with the left button, the others with another.
+        const int x = coordenada(xs, largura), y = coordenada(ys, altura);
+        return sorteia(0, 2) < 2 ? CliqueEm(x, y) : Mexida(x, y);
     }
 
     int sorteia(int de, int ate) { return std::uniform_int_distribution<int>(de, ate)(gerador); }
@@ -110,16 +107,15 @@ TEST(Macaco, JogoGuardaSuasRegrasSobCliquesAoAcaso) {
     novoJogo(*jogo);
     // "Sair" mostly spared, or games would end long before they are won or lost.
     auto proximo = [&] {
-        sf::Event e = macaco.proximo();
-        while (e.type == sf::Event::MouseButtonPressed && e.mouseButton.x >= 500 &&
-               e.mouseButton.x <= 750 && e.mouseButton.y >= 480 && e.mouseButton.y <= 530 &&
-               macaco.sorteia(0, 19) != 0) {
+        Evento e = macaco.proximo();
+        while (e.tipo == TipoDeEvento::CliqueEsquerdo && e.posicao.x >= 500 && e.posicao.x <= 750 &&
+               e.posicao.y >= 480 && e.posicao.y <= 530 && macaco.sorteia(0, 19) != 0) {
             e = macaco.proximo();
         }
         return e;
     };
     for (int i = 0; i < EventosPorTela; ++i) {
-        const sf::Event e = proximo();
+        const Evento e = proximo();
         const int antes = CartasEmJogo(*jogo);
         const bool acabado = jogo->acabou();
         TrataEventoJogo(e, janela, *jogo);
@@ -155,9 +151,9 @@ TEST(Macaco, EscolhaMantemTresFigurasDiferentes) {
     Macaco macaco(semente, {24, 25, 125, 126, 176, 177, 277, 278, 328, 428, 480, 580, 631, 731},
                   {200, 337, 500, 637}, 754, 665);
     sf::Texture TexC1, TexC2, TexC3;
-    TexC1.loadFromFile("Imagens/Carta1.png");
-    TexC2.loadFromFile("Imagens/Carta2.png");
-    TexC3.loadFromFile("Imagens/Carta3.png");
+    ASSERT_TRUE(TexC1.loadFromFile("Imagens/Carta1.png"));
+    ASSERT_TRUE(TexC2.loadFromFile("Imagens/Carta2.png"));
+    ASSERT_TRUE(TexC3.loadFromFile("Imagens/Carta3.png"));
     int c1 = 1, c2 = 2;
     sf::RenderWindow janela; // never opened: the screen only closes it
     int visitas = 0, escolhas = 0;
@@ -169,12 +165,12 @@ TEST(Macaco, EscolhaMantemTresFigurasDiferentes) {
         bool fechou = false;
         for (int k = 0; k < noQuadro && i < EventosPorTela; ++k, ++i) {
             const int antes = estado->CartaMod;
-            const sf::Event e = macaco.proximo();
+            const Evento e = macaco.proximo();
             TrataEventoMudarCartas(e, janela, *estado);
             ASSERT_GE(estado->CartaMod, antes) << "event " << i;
             ASSERT_LE(estado->CartaMod, antes + 1) << "event " << i;
             escolhas += estado->CartaMod - antes;
-            if (e.type == sf::Event::Closed) {
+            if (e.tipo == TipoDeEvento::Fechar) {
                 fechou = true;
                 break;
             }

@@ -40,14 +40,14 @@ TEST_F(MenuNaJanela, FundoBotoesRotulosETitulo) {
 }
 
 TEST_F(MenuNaJanela, CliquesForaDosBotoesNaoFazemNada) {
-    const sf::Event eventos[] = {
-        CliqueEm(299, 120), CliqueEm(551, 120), CliqueEm(400, 146), CliqueEm(400, 194),
-        CliqueEm(400, 94), CliqueEm(400, 546), CliqueEm(10, 10),
-        // Right and middle buttons never act, not even on "Sair".
-        CliqueEm(400, 520, sf::Mouse::Right), CliqueEm(400, 520, sf::Mouse::Middle)};
-    for (const sf::Event& e : eventos) {
+    const Evento eventos[] = {CliqueEm(299, 120), CliqueEm(551, 120), CliqueEm(400, 146),
+                              CliqueEm(400, 194), CliqueEm(400, 94), CliqueEm(400, 546),
+                              CliqueEm(10, 10),
+                              // Other buttons never act, not even on "Sair".
+                              Mexida(400, 520)};
+    for (const Evento& e : eventos) {
         TrataEventoMenu(e, janela, estado);
-        ASSERT_TRUE(janela.isOpen()) << "click at " << e.mouseButton.x << ", " << e.mouseButton.y;
+        ASSERT_TRUE(janela.isOpen()) << "click at " << e.posicao.x << ", " << e.posicao.y;
     }
     EXPECT_EQ(estado.c1, 1);
     EXPECT_EQ(estado.c2, 2);
@@ -140,7 +140,7 @@ template <class Cena> void EsperaMesmaPagina(unsigned largura, unsigned altura) 
         int diferentes = 0;
         for (unsigned y = 0; y < altura; ++y) {
             for (unsigned x = 0; x < largura; ++x) {
-                diferentes += copiada.getPixel(x, y) != direta.getPixel(x, y);
+                diferentes += PixelEm(copiada, x, y) != PixelEm(direta, x, y);
             }
         }
         EXPECT_EQ(diferentes, 0) << "frame " << quadro;
@@ -155,10 +155,7 @@ TEST(Leitura, PaginaCompostaIgualADesenhada) {
 TEST(Leitura, SoOFecharAge) {
     sf::RenderWindow janela;
     AbreJanela(janela, 600, 375, "Sobre o Jogo");
-    sf::Event tecla;
-    tecla.type = sf::Event::KeyPressed;
-    tecla.key.code = sf::Keyboard::Escape;
-    for (const sf::Event& e : {CliqueEm(10, 10), CliqueEm(300, 200, sf::Mouse::Right), tecla}) {
+    for (const Evento& e : {CliqueEm(10, 10), Mexida(300, 200), DeTipo(TipoDeEvento::Voltou)}) {
         EXPECT_FALSE(TrataEventoLeitura(e, janela));
         EXPECT_TRUE(janela.isOpen());
     }

@@ -18,7 +18,7 @@ sf::Vector2i CantoDaFigura(int n) {
     const int colunas[] = {24, 175, 326, 477, 628};
     return {colunas[(n - 1) % 5], n <= 5 ? 200 : 500};
 }
-sf::Event CliqueNaFigura(int n) {
+Evento CliqueNaFigura(int n) {
     const sf::Vector2i c = CantoDaFigura(n);
     return CliqueEm(c.x + 50, c.y + 68);
 }
@@ -33,9 +33,9 @@ class EscolhaNaJanela : public testing::Test {
 
     // The menu's own pictures, as it loads them at start.
     void Recarrega() {
-        TexC1.loadFromFile("Imagens/Carta1.png");
-        TexC2.loadFromFile("Imagens/Carta2.png");
-        TexC3.loadFromFile("Imagens/Carta3.png");
+        EXPECT_TRUE(TexC1.loadFromFile("Imagens/Carta1.png"));
+        EXPECT_TRUE(TexC2.loadFromFile("Imagens/Carta2.png"));
+        EXPECT_TRUE(TexC3.loadFromFile("Imagens/Carta3.png"));
     }
 
     EstadoMudarCartas& Abre() {
@@ -44,8 +44,8 @@ class EscolhaNaJanela : public testing::Test {
     }
 
     // One frame: all its events, then the end-of-frame step.
-    void Quadro(const std::vector<sf::Event>& eventos) {
-        for (const sf::Event& e : eventos) {
+    void Quadro(const std::vector<Evento>& eventos) {
+        for (const Evento& e : eventos) {
             TrataEventoMudarCartas(e, janela, *estado);
         }
         estado->liberaAposOQuadro();
@@ -73,7 +73,7 @@ class EscolhaNaJanela : public testing::Test {
         for (int n = 1; n <= NumeroDeFiguras; ++n) {
             const sf::Vector2i c = CantoDaFigura(n);
             cores.push_back(
-                imagem.getPixel(static_cast<unsigned>(c.x + 50), static_cast<unsigned>(c.y + 68)));
+                PixelEm(imagem, static_cast<unsigned>(c.x + 50), static_cast<unsigned>(c.y + 68)));
         }
         return cores;
     }
@@ -120,33 +120,25 @@ TEST_F(EscolhaNaJanela, PrimeiraAberturaMostraAsFigurasDoSegundoETerceiroDeCosta
 TEST_F(EscolhaNaJanela, BordasDasCaixasAoPrimeiroClique) {
     struct Caso {
         int x, y;
-        sf::Mouse::Button botao;
-        int figura; // picked for the first card, 0 for none
+        int figura;           // picked for the first card, 0 for none
+        bool esquerdo = true; // false: another button
     };
     const Caso casos[] = {
-        {24, 260, sf::Mouse::Left, 0},   {25, 260, sf::Mouse::Left, 1},
-        {125, 260, sf::Mouse::Left, 1},  {126, 260, sf::Mouse::Left, 0},
-        {150, 260, sf::Mouse::Left, 0},  {75, 199, sf::Mouse::Left, 0},
-        {75, 200, sf::Mouse::Left, 1},   {75, 337, sf::Mouse::Left, 1},
-        {75, 338, sf::Mouse::Left, 0},   {75, 420, sf::Mouse::Left, 0},
-        {75, 499, sf::Mouse::Left, 0},   {75, 500, sf::Mouse::Left, 6},
-        {75, 637, sf::Mouse::Left, 6},   {75, 638, sf::Mouse::Left, 0},
-        {176, 560, sf::Mouse::Left, 0},  {177, 560, sf::Mouse::Left, 7},
-        {277, 560, sf::Mouse::Left, 7},  {328, 560, sf::Mouse::Left, 8},
-        {428, 560, sf::Mouse::Left, 8},  {480, 260, sf::Mouse::Left, 4},
-        {580, 260, sf::Mouse::Left, 4},  {630, 260, sf::Mouse::Left, 0},
-        {631, 260, sf::Mouse::Left, 5},  {731, 640, sf::Mouse::Left, 0},
-        {731, 637, sf::Mouse::Left, 10}, {732, 637, sf::Mouse::Left, 0},
-        {226, 260, sf::Mouse::Left, 0}, // picture 2, shown as the card back
-        {377, 260, sf::Mouse::Left, 0}, // picture 3, likewise
-        {75, 260, sf::Mouse::Right, 0},  {75, 260, sf::Mouse::Middle, 0},
+        {24, 260, 0},        {25, 260, 1},  {125, 260, 1}, {126, 260, 0}, {150, 260, 0},
+        {75, 199, 0},        {75, 200, 1},  {75, 337, 1},  {75, 338, 0},  {75, 420, 0},
+        {75, 499, 0},        {75, 500, 6},  {75, 637, 6},  {75, 638, 0},  {176, 560, 0},
+        {177, 560, 7},       {277, 560, 7}, {328, 560, 8}, {428, 560, 8}, {480, 260, 4},
+        {580, 260, 4},       {630, 260, 0}, {631, 260, 5}, {731, 640, 0}, {731, 637, 10},
+        {732, 637, 0},       {226, 260, 0}, // picture 2, shown as the card back
+        {377, 260, 0},                      // picture 3, likewise
+        {75, 260, 0, false},
     };
     for (const Caso& caso : casos) {
         Recarrega();
         c1 = 1;
         c2 = 2;
         Abre();
-        Quadro({CliqueEm(caso.x, caso.y, caso.botao)});
+        Quadro({caso.esquerdo ? CliqueEm(caso.x, caso.y) : Mexida(caso.x, caso.y)});
         const int escolhas = caso.figura == 0 ? 0 : 1;
         EXPECT_EQ(estado->CartaMod, escolhas) << "click at " << caso.x << ", " << caso.y;
         EXPECT_EQ(Figuras(), (std::vector<int>{caso.figura == 0 ? 1 : caso.figura, 2, 3}))
@@ -159,11 +151,8 @@ TEST_F(EscolhaNaJanela, BordasDasCaixasAoPrimeiroClique) {
 
 TEST_F(EscolhaNaJanela, TresEscolhasTrocamAsTexturasEmOrdem) {
     Abre();
-    sf::Event tecla;
-    tecla.type = sf::Event::KeyPressed;
-    tecla.key.code = sf::Keyboard::Enter;
-    Quadro({tecla});
-    EXPECT_EQ(estado->CartaMod, 0) << "keys do nothing";
+    Quadro({Mexida(75, 260)});
+    EXPECT_EQ(estado->CartaMod, 0) << "other input does nothing";
 
     Escolhe({4});
     EXPECT_EQ(Figuras(), (std::vector<int>{4, 2, 3}));

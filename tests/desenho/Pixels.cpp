@@ -3,13 +3,21 @@
 
 #include "Pixels.h"
 
+#include "Sfml.h"
+
 #include <cstdlib>
 
 sf::Image Captura(sf::RenderWindow& janela) {
     sf::Texture t;
-    t.create(janela.getSize().x, janela.getSize().y);
+    if (!Sfml::Dimensiona(t, janela.getSize())) {
+        ADD_FAILURE() << "no texture of the window's size";
+    }
     t.update(janela);
     return t.copyToImage();
+}
+
+sf::Color PixelEm(const sf::Image& imagem, unsigned x, unsigned y) {
+    return Sfml::Pixel(imagem, x, y);
 }
 
 bool Perto(sf::Color a, sf::Color b, int tolerancia) {
@@ -24,7 +32,7 @@ std::string Descreve(sf::Color c) {
 
 testing::AssertionResult CorEm(const sf::Image& imagem, unsigned x, unsigned y,
                                sf::Color esperada) {
-    const sf::Color c = imagem.getPixel(x, y);
+    const sf::Color c = PixelEm(imagem, x, y);
     if (Perto(c, esperada)) {
         return testing::AssertionSuccess();
     }
@@ -32,11 +40,11 @@ testing::AssertionResult CorEm(const sf::Image& imagem, unsigned x, unsigned y,
                                        << ", expected " << Descreve(esperada);
 }
 
-int ContaCor(const sf::Image& imagem, sf::IntRect area, sf::Color cor, int tolerancia) {
+int ContaCor(const sf::Image& imagem, Area area, sf::Color cor, int tolerancia) {
     int n = 0;
-    for (int y = area.top; y < area.top + area.height; ++y) {
-        for (int x = area.left; x < area.left + area.width; ++x) {
-            if (Perto(imagem.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)), cor,
+    for (int y = area.y; y < area.y + area.altura; ++y) {
+        for (int x = area.x; x < area.x + area.largura; ++x) {
+            if (Perto(PixelEm(imagem, static_cast<unsigned>(x), static_cast<unsigned>(y)), cor,
                       tolerancia)) {
                 ++n;
             }
@@ -45,7 +53,7 @@ int ContaCor(const sf::Image& imagem, sf::IntRect area, sf::Color cor, int toler
     return n;
 }
 
-sf::Color CorDaTextura(const sf::Texture& t) { return t.copyToImage().getPixel(50, 68); }
+sf::Color CorDaTextura(const sf::Texture& t) { return PixelEm(t.copyToImage(), 50, 68); }
 
 int FiguraDa(const sf::Texture& t) {
     if (t.getSize().x == 0) {
@@ -62,23 +70,21 @@ int FiguraDa(const sf::Texture& t) {
 
 sf::Texture TexturaSolida(unsigned largura, unsigned altura, sf::Color cor) {
     sf::Image imagem;
-    imagem.create(largura, altura, cor);
+    Sfml::Preenche(imagem, {largura, altura}, cor);
     sf::Texture t;
-    t.loadFromImage(imagem);
+    if (!t.loadFromImage(imagem)) {
+        ADD_FAILURE() << "no texture of " << largura << " x " << altura;
+    }
     return t;
 }
 
-sf::Event CliqueEm(int x, int y, sf::Mouse::Button botao) {
-    sf::Event e;
-    e.type = sf::Event::MouseButtonPressed;
-    e.mouseButton.button = botao;
-    e.mouseButton.x = x;
-    e.mouseButton.y = y;
-    return e;
+namespace {
+Evento Em(TipoDeEvento tipo, int x, int y) {
+    return {tipo, sf::Vector2f(static_cast<float>(x), static_cast<float>(y))};
 }
+} // namespace
 
-sf::Event Fechar() {
-    sf::Event e;
-    e.type = sf::Event::Closed;
-    return e;
-}
+Evento CliqueEm(int x, int y) { return Em(TipoDeEvento::CliqueEsquerdo, x, y); }
+Evento Fechar() { return DeTipo(TipoDeEvento::Fechar); }
+Evento Mexida(int x, int y) { return Em(TipoDeEvento::Mexeu, x, y); }
+Evento DeTipo(TipoDeEvento tipo) { return Em(tipo, 0, 0); }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Evento.h"
+
 #include <SFML/Graphics.hpp>
 #include <gtest/gtest.h>
 
@@ -42,11 +44,23 @@ std::string Descreve(sf::Color c);
 // Asserts the colour at (x, y), naming the place on failure.
 testing::AssertionResult CorEm(const sf::Image& imagem, unsigned x, unsigned y, sf::Color esperada);
 
+// The colour at (x, y).
+sf::Color PixelEm(const sf::Image& imagem, unsigned x, unsigned y);
+
+// A rectangle of window pixels: left, top, width, height.
+struct Area {
+    int x, y, largura, altura;
+};
+
 // How many pixels of exactly this colour lie in the rectangle.
-int ContaCor(const sf::Image& imagem, sf::IntRect area, sf::Color cor, int tolerancia = 0);
+int ContaCor(const sf::Image& imagem, Area area, sf::Color cor, int tolerancia = 0);
 
 // A solid texture of the given size, for kind pictures that the test owns.
 sf::Texture TexturaSolida(unsigned largura, unsigned altura, sf::Color cor);
 
-sf::Event CliqueEm(int x, int y, sf::Mouse::Button botao = sf::Mouse::Left);
-sf::Event Fechar();
+// Events as the window loop hands them to a screen.
+Evento CliqueEm(int x, int y);
+Evento Fechar();
+// Input that is not a left click: a right click, a key, the pointer moving.
+Evento Mexida(int x = 0, int y = 0);
+Evento DeTipo(TipoDeEvento tipo);

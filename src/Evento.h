@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Quirindal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <SFML/System/Vector2.hpp>
+
+// What the screens and the window loop learn from the window system, in the game's own terms:
+// no screen or test touches sf::Event, whose shape differs between SFML 2 and SFML 3.
+enum class TipoDeEvento {
+    Fechar,         // the window's close control
+    CliqueEsquerdo, // the left button pressed at `posicao`
+    Voltou,         // focus gained or size changed: what the window shows may be gone
+    Entrou,         // the pointer came into the window
+    Mexeu,          // any other input: pointer moved or left, another button, a key, the wheel
+    Outro,          // nothing the game heeds
+};
+
+struct Evento {
+    TipoDeEvento tipo = TipoDeEvento::Outro;
+    sf::Vector2f posicao; // in window pixels, for clicks
+
+    // The player did something: moved the pointer, pressed a button or a key.
+    bool ehEntrada() const {
+        return tipo == TipoDeEvento::CliqueEsquerdo || tipo == TipoDeEvento::Entrou ||
+               tipo == TipoDeEvento::Mexeu;
+    }
+};
