@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Makes a release of the commit checked out: the source tarball, the Debian packages for
-# Debian 12 and 13, the Windows zip and SHA256SUMS, in build-lancamento/quirindal-<version>/, whose path it prints
+# Debian 12, Debian 13 and Debian testing (forky), the Windows zip and SHA256SUMS, in build-lancamento/quirindal-<version>/, whose path it prints
 # as its last line (everything else goes to stderr). A user checks the files with
 #     sha256sum -c SHA256SUMS
 # in that folder. With --so-fonte DIR, it only makes the tarball of the last commit in DIR and
@@ -49,12 +49,14 @@ fi
 echo "tarball: constrói sem git e diz \"$impresso\"" >&2
 
 if [ "$so_fonte" -eq 0 ]; then
-    # One folder per Debian release: both packages keep Debian's own file name. The Debian 13
-    # one is built, tested and installed in a Debian 13 system of its own.
-    mkdir -p "$pasta/debian12" "$pasta/debian13"
+    # One folder per Debian release: the packages keep Debian's own file name. The Debian 13
+    # and forky ones are built, tested and installed in a system of their own release.
+    mkdir -p "$pasta/debian12" "$pasta/debian13" "$pasta/debian-testing-forky"
     cp "$(bash "$raiz/tools/pacote.sh" | tail -n 1)" "$pasta/debian12/"
-    bash "$raiz/tools/debian13.sh" >&2
-    cp "$raiz"/build-debian13/quirindal_"$versao"_*.deb "$pasta/debian13/"
+    bash "$raiz/tools/debian.sh" trixie >&2
+    cp "$raiz"/build-trixie/quirindal_"$versao"_*.deb "$pasta/debian13/"
+    bash "$raiz/tools/debian.sh" forky >&2
+    cp "$raiz"/build-forky/quirindal_"$versao"_*.deb "$pasta/debian-testing-forky/"
     cp "$(bash "$raiz/tools/windows.sh" | tail -n 1)" "$pasta/"
 fi
 

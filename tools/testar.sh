@@ -6,10 +6,34 @@
 # and the source tarball included), a session of the real program under valgrind, the unit and
 # drawing tests again under AddressSanitizer and UBSan, so a leak, a bad access or undefined
 # behaviour fails the run; then, on Debian 12, the Windows zip with its tests under Wine, and
-# this whole script again inside Debian 13.
+# this whole script again inside Debian 13 (SFML 2.6) and Debian testing (forky, SFML 3).
+#
+#   bash tools/testar.sh                    # everything: what CI runs
+#   bash tools/testar.sh --so-esta-maquina  # this machine's own stage only: build, ctest,
+#                                           # valgrind, sanitizers (a few minutes)
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 nucleos="$(nproc)"
+so_esta_maquina=0
+case "${1:-}" in
+"") ;;
+--so-esta-maquina) so_esta_maquina=1 ;;
+*)
+    echo "uso: bash tools/testar.sh [--so-esta-maquina]" >&2
+    exit 2
+    ;;
+esac
+tempos=() # one line per stage, printed at the end
+inicio_etapa=$SECONDS
+fim_de_etapa() { # NAME
+    tempos+=("$(printf '%-28s %4d s' "$1" $((SECONDS - inicio_etapa)))")
+    inicio_etapa=$SECONDS
+}
+resumo() {
+    echo
+    echo "Tempo de cada etapa:"
+    printf '  %s\n' "${tempos[@]}"
+}
 
 bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libgtest-dev libbenchmark-dev \
     xvfb xauth xdotool x11-utils libx11-dev libgl1-mesa-dri imagemagick python3 \
@@ -27,6 +51,13 @@ bash "$raiz/tools/valgrind.sh" --arvore "$raiz/build-testes"
 cmake -S "$raiz" -B "$raiz/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQUIRINDAL_SANITIZE=ON >/dev/null
 cmake --build "$raiz/build-asan" --target testes_unidade testes_desenho -j"$nucleos"
 ctest --test-dir "$raiz/build-asan" --output-on-failure -j"$nucleos"
+fim_de_etapa "esta máquina"
+
+if [ "$so_esta_maquina" -eq 1 ]; then
+    echo "Etapas do Windows e das outras versões do Debian omitidas (--so-esta-maquina)."
+    resumo
+    exit 0
+fi
 
 # --- Windows ----------------------------------------------------------------------------------
 # The Windows zip, cross-built from Debian 12's own source packages and MinGW-w64, then its
@@ -34,23 +65,28 @@ ctest --test-dir "$raiz/build-asan" --output-on-failure -j"$nucleos"
 # two clones. Other systems lack those exact packages: the stage is skipped, and says so.
 codinome="$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}")"
 if [ "$codinome" = bookworm ]; then
-    inicio_windows=$SECONDS
     zip_windows="$(bash "$raiz/tools/windows.sh" | tail -n 1)"
     cmake -S "$raiz" -B "$raiz/build-testes" -DQUIRINDAL_ZIP_WINDOWS="$zip_windows" >/dev/null
     ctest --test-dir "$raiz/build-testes" --output-on-failure -j"$nucleos" -L windows
     # The tree's other tests don't depend on the zip: leave it as configured above.
     cmake -S "$raiz" -B "$raiz/build-testes" -UQUIRINDAL_ZIP_WINDOWS >/dev/null
-    echo "Windows: etapa pronta em $((SECONDS - inicio_windows)) s"
+    fim_de_etapa "Windows"
 else
     echo "Windows: etapa PULADA: o build do Windows precisa do Debian 12 (bookworm);" \
         "este sistema é \"${codinome:-desconhecido}\"."
 fi
 
-# --- Debian 13 stage: the same commands on Debian 13 (SFML 2.6), in a system of its own --------
-# tools/debian13.sh runs this script there on a clean clone of the current commit, then makes,
-# checks and installs the Debian 13 package. Inside Debian 13 there is nothing more to do.
+# --- Other Debian releases: the same commands in a system of each, made with debootstrap ------
+# tools/debian.sh runs this script there on a clean clone of the current commit, then makes,
+# checks and installs that release's package: Debian 13 proves SFML 2.6, testing (forky) SFML 3.
+# Inside those releases there is nothing more to do.
 if [ "$codinome" = bookworm ]; then
-    bash "$raiz/tools/debian13.sh"
+    bash "$raiz/tools/debian.sh" trixie
+    fim_de_etapa "Debian 13 (trixie)"
+    bash "$raiz/tools/debian.sh" forky
+    fim_de_etapa "Debian testing (forky)"
 else
-    echo "Etapa Debian 13 omitida: ela parte de um Debian 12, e este sistema é ${codinome:-outro}."
+    echo "Etapas Debian 13 e testing omitidas: elas partem de um Debian 12 (bookworm)," \
+        "e este sistema é \"${codinome:-desconhecido}\"."
 fi
+resumo

@@ -2,29 +2,39 @@
 # SPDX-FileCopyrightText: 2026 The Quirindal developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The README's commands on Debian 13 (trixie), from a Debian 12 machine: makes a minimal
-# Debian 13 system with debootstrap in build-debian13/sistema (or reuses the one made before),
-# copies a clean clone of the current commit into it, runs the whole test command there
+# The README's commands on another Debian release, from a Debian 12 machine: makes a minimal
+# system of that release with debootstrap in build-<release>/sistema (or reuses the one made
+# before), copies a clean clone of the current commit into it, runs the whole test command there
 # (tools/testar.sh) and the run command (tools/jogar.sh, under Xvfb: the menu opens and closes
 # when asked), builds the package with tools/pacote.sh, checks it with lintian, installs
-# it with apt-get and starts it, and copies it out as build-debian13/quirindal_<version>_amd64.deb,
-# the package for Debian 13.
+# it with apt-get and starts it, and copies it out as build-<release>/quirindal_<version>_amd64.deb,
+# the package for that release.
 #
-#   bash tools/debian13.sh
+#   bash tools/debian.sh trixie     # Debian 13, SFML 2.6
+#   bash tools/debian.sh forky      # Debian testing (forky, to be Debian 14), SFML 3
 #
 # Needs root (it asks sudo otherwise). The host keeps everything as it was but this folder:
 # the chroot's mounts live in a mount namespace of their own, which goes away with the run
 # however it ends, killed included; a trap also unmounts them in order on an ordinary exit.
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-pasta="$raiz/build-debian13"
+versao="${1:-}"
+case "$versao" in
+trixie) nome_da_versao="Debian 13" ;;
+forky) nome_da_versao="Debian testing (forky)" ;;
+*)
+    echo "uso: bash tools/debian.sh trixie|forky" >&2
+    exit 2
+    ;;
+esac
+shift
+pasta="$raiz/build-$versao"
 sistema="$pasta/sistema"
 pronto="$sistema/.quirindal-sistema-pronto" # written once debootstrap and apt's sources are done
-versao=trixie
 arvore=/root/quirindal # the clone, inside the system
 
 if [ "$(id -u)" -ne 0 ]; then
-    exec sudo bash "${BASH_SOURCE[0]}" "$@"
+    exec sudo bash "${BASH_SOURCE[0]}" "$versao" "$@"
 fi
 
 # --- Inside the mount namespace: mount, run, unmount ----------------------------------------
@@ -59,7 +69,7 @@ no_sistema() { # COMMAND...: as root inside the system, with a clean environment
         DEBIAN_FRONTEND=noninteractive "$@"
 }
 
-etapa() { printf '\n=== Debian 13: %s (%s)\n' "$1" "$(date +%T)"; }
+etapa() { printf '\n=== %s: %s (%s)\n' "$nome_da_versao" "$1" "$(date +%T)"; }
 
 dentro_do_espaco() {
     trap desmonta EXIT
@@ -69,12 +79,23 @@ dentro_do_espaco() {
     if [ ! -e "$pronto" ]; then
         etapa "sistema novo em $sistema, de $espelho"
         rm -rf "$sistema"
-        debootstrap --variant=minbase "$versao" "$sistema" "$espelho"
-        {
-            echo "deb $espelho $versao main"
-            echo "deb $espelho $versao-updates main"
-            [ -z "$seguranca" ] || echo "deb $seguranca $versao-security main"
-        } >"$sistema/etc/apt/sources.list"
+        # Debian 12's debootstrap knows no release after trixie; its sid script serves testing.
+        local roteiro=()
+        [ -e "/usr/share/debootstrap/scripts/$versao" ] || roteiro=(/usr/share/debootstrap/scripts/sid)
+        debootstrap --variant=minbase "$versao" "$sistema" "$espelho" "${roteiro[@]}"
+        if [ "$versao" = trixie ]; then
+            {
+                echo "deb $espelho $versao main"
+                echo "deb $espelho $versao-updates main"
+                [ -z "$seguranca" ] || echo "deb $seguranca $versao-security main"
+            } >"$sistema/etc/apt/sources.list"
+        else
+            # Testing has no updates suite. Mirrors may serve its Release file past its
+            # Valid-Until date (seen here: 39 days), which apt refuses unless told otherwise;
+            # the setting lives in the made system only.
+            echo "deb $espelho $versao main" >"$sistema/etc/apt/sources.list"
+            echo 'Acquire::Check-Valid-Until "false";' >"$sistema/etc/apt/apt.conf.d/99quirindal-validade"
+        fi
         touch "$pronto"
         echo "sistema feito em $(($(date +%s) - inicio)) s"
     else
@@ -174,7 +195,7 @@ clone="$pasta/clone"
 rm -rf "$clone"
 git_ clone -q --no-checkout "$raiz" "$clone"
 git_ -C "$clone" checkout -q --detach "$commit"
-echo "Debian 13: commit $commit"
+echo "$nome_da_versao: commit $commit"
 
 # The rest in a mount and process namespace of its own, so that however this script ends,
 # killed included, no process of the run and no mount is left: unshare dies with this script
@@ -182,7 +203,7 @@ echo "Debian 13: commit $commit"
 # back SIGTERM and SIGINT while it waits), the namespace's first process dies with unshare
 # (--kill-child), and every other process and mount in the namespace with that one.
 setpriv --pdeathsig KILL unshare --mount --propagation private --pid --fork --kill-child \
-    bash "${BASH_SOURCE[0]}" --dentro "$espelho" "$seguranca" &
+    bash "${BASH_SOURCE[0]}" "$versao" --dentro "$espelho" "$seguranca" &
 espaco=$!
 trap 'kill -KILL "$espaco" 2>/dev/null || true' EXIT
 status=0
