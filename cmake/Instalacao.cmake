@@ -97,6 +97,8 @@ add_custom_target(quirindal_documentos ALL
 install(FILES ${quirindal_gerados}/quirindal.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${quirindal_fontes}/copyright ${quirindal_gerados}/changelog.gz
   DESTINATION ${QUIRINDAL_DIR_DOC})
+install(FILES ${quirindal_fontes}/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME quirindal)
 
 # The .deb: `cpack -G DEB` in a built tree (tools/pacote.sh does it all).
 set(CPACK_GENERATOR DEB)

@@ -54,7 +54,10 @@ void PoeIcone(sf::Window& janela, const sf::Image& icone) {
 }
 
 sf::Text Texto(const sf::Font& fonte, const sf::String& texto, unsigned tamanho) {
-    return sf::Text(fonte, texto, tamanho);
+    // A font that could not be read has no family; SFML 3 aborts when it lays out text in
+    // such a font, where SFML 2 draws nothing. An empty text draws nothing on both.
+    const bool legivel = !fonte.getInfo().family.empty();
+    return sf::Text(fonte, legivel ? texto : sf::String(), tamanho);
 }
 
 bool Carrega(sf::Texture& textura, const std::string& caminho) {

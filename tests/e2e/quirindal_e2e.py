@@ -242,6 +242,7 @@ class Xvfb:
                         raise RuntimeError("o Xvfb terminou sem abrir uma tela")
                     numero += pedaco
             self.display = ":" + numero.decode().strip()
+            anuncia_gerenciador_de_janelas(self.display)
         except BaseException:
             for fd in (leitura, escrita):
                 if fd is not None:
@@ -267,6 +268,49 @@ class Xvfb:
         e["DISPLAY"] = self.display
         e.pop("XAUTHORITY", None)
         return e
+
+
+def anuncia_gerenciador_de_janelas(display):
+    """Makes the server look like a desktop whose window manager follows EWMH, as players'
+    desktops do: SFML 3 writes the UTF-8 title (_NET_WM_NAME) only for such a manager, and
+    leaves a bare server with a Latin-1 WM_NAME that has lost its accents. The check window
+    stays when this connection closes (RetainPermanent); the server has -noreset."""
+    x = ctypes.CDLL("libX11.so.6")
+    vp, ul = ctypes.c_void_p, ctypes.c_ulong
+    x.XOpenDisplay.restype, x.XOpenDisplay.argtypes = vp, [ctypes.c_char_p]
+    x.XDefaultRootWindow.restype, x.XDefaultRootWindow.argtypes = ul, [vp]
+    x.XInternAtom.restype, x.XInternAtom.argtypes = ul, [vp, ctypes.c_char_p, ctypes.c_int]
+    x.XCreateSimpleWindow.restype = ul
+    x.XCreateSimpleWindow.argtypes = [vp, ul, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                      ctypes.c_uint, ctypes.c_uint, ul, ul]
+    x.XChangeProperty.argtypes = [vp, ul, ul, ul, ctypes.c_int, ctypes.c_int, vp, ctypes.c_int]
+    x.XSetCloseDownMode.argtypes = [vp, ctypes.c_int]
+    x.XCloseDisplay.argtypes = [vp]
+    XA_ATOM, XA_WINDOW, PROP_MODE_REPLACE, RETAIN_PERMANENT = 4, 33, 0, 1
+
+    tela = x.XOpenDisplay(display.encode())
+    if not tela:
+        raise RuntimeError("não foi possível abrir a tela %s" % display)
+    try:
+        def atomo(nome):
+            return x.XInternAtom(tela, nome.encode(), 0)
+
+        def poe(janela, nome, tipo, formato, valores, n):
+            x.XChangeProperty(tela, janela, atomo(nome), tipo, formato, PROP_MODE_REPLACE,
+                              valores, n)
+
+        raiz = x.XDefaultRootWindow(tela)
+        marca = x.XCreateSimpleWindow(tela, raiz, -10, -10, 1, 1, 0, 0, 0)
+        propria = ctypes.byref(ul(marca))
+        poe(raiz, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 32, propria, 1)
+        poe(marca, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 32, propria, 1)
+        nome = b"quirindal-e2e"
+        poe(marca, "_NET_WM_NAME", atomo("UTF8_STRING"), 8, nome, len(nome))
+        suportados = (ul * 2)(atomo("_NET_WM_NAME"), atomo("_NET_WM_ICON_NAME"))
+        poe(raiz, "_NET_SUPPORTED", XA_ATOM, 32, suportados, 2)
+        x.XSetCloseDownMode(tela, RETAIN_PERMANENT)
+    finally:
+        x.XCloseDisplay(tela)
 
 
 def morre_com_o_pai():

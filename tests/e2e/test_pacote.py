@@ -33,6 +33,7 @@ ARQUIVOS = {
     "/usr/share/man/man6/quirindal.6.gz": "-rw-r--r--",
     "/usr/share/doc/quirindal/copyright": "-rw-r--r--",
     "/usr/share/doc/quirindal/changelog.gz": "-rw-r--r--",
+    "/usr/share/lintian/overrides/quirindal": "-rw-r--r--",
     "/usr/share/quirindal/Imagens/Icone.png": "-rw-r--r--",
     "/usr/share/quirindal/Imagens/BG2.jpg": "-rw-r--r--",
     "/usr/share/quirindal/Fontes/arial.ttf": "-rw-r--r--",
