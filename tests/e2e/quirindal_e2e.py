@@ -272,8 +272,8 @@ class Xvfb:
 
 def anuncia_gerenciador_de_janelas(display):
     """Makes the server look like a desktop whose window manager follows EWMH, as players'
-    desktops do: SFML 3 writes the UTF-8 title (_NET_WM_NAME) only for such a manager, and
-    leaves a bare server with a Latin-1 WM_NAME that has lost its accents. The check window
+    desktops do: SFML 3 writes the UTF-8 title (_NET_WM_NAME) and the icon (_NET_WM_ICON)
+    only for such a manager, and leaves a bare server a Latin-1 WM_NAME without its accents. The check window
     stays when this connection closes (RetainPermanent); the server has -noreset."""
     x = ctypes.CDLL("libX11.so.6")
     vp, ul = ctypes.c_void_p, ctypes.c_ulong
@@ -306,8 +306,10 @@ def anuncia_gerenciador_de_janelas(display):
         poe(marca, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 32, propria, 1)
         nome = b"quirindal-e2e"
         poe(marca, "_NET_WM_NAME", atomo("UTF8_STRING"), 8, nome, len(nome))
-        suportados = (ul * 2)(atomo("_NET_WM_NAME"), atomo("_NET_WM_ICON_NAME"))
-        poe(raiz, "_NET_SUPPORTED", XA_ATOM, 32, suportados, 2)
+        # SFML 3 sets each of these only when the manager lists it as supported.
+        nomes = ("_NET_WM_NAME", "_NET_WM_ICON_NAME", "_NET_WM_ICON", "_NET_WM_PING")
+        suportados = (ul * len(nomes))(*(atomo(n) for n in nomes))
+        poe(raiz, "_NET_SUPPORTED", XA_ATOM, 32, suportados, len(nomes))
         x.XSetCloseDownMode(tela, RETAIN_PERMANENT)
     finally:
         x.XCloseDisplay(tela)

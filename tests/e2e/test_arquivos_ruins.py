@@ -80,14 +80,20 @@ def aviso(img):
 
 
 def por_nome(nomes):
-    """Each file's messages are the ones naming it, in quotes as SFML writes it."""
-    return {nome: '"%s"' % nome for nome in nomes}
+    """Each file's messages are the ones naming it as SFML writes it: in quotes (SFML 2) or
+    on a line of its own after "Provided path: " (SFML 3)."""
+    return {nome: ('"%s"' % nome, "Provided path: %s\n" % nome) for nome in nomes}
+
+
+def vezes(erros, marca):
+    """How often a mark (a text, or a tuple of texts that mean the same) shows in erros."""
+    return sum(erros.count(m) for m in ((marca,) if isinstance(marca, str) else marca))
 
 
 class ArquivosRuinsTeste(e2e.CasoE2E):
     def conta(self, s, marcas):
         erros = s.programa.erros()
-        return {m: erros.count(m) for m in set(marcas.values())}
+        return {m: vezes(erros, m) for m in set(marcas.values())}
 
     def espera_relatos(self, s, marcas, lidos):
         """Waits until every bad file among lidos has been reported."""
