@@ -103,17 +103,20 @@ TEST_F(LacoDoJogo, JanelaEmRepousoAcordaPoucoEDesenhaDeTemposEmTempos) {
     // soon, and a window left alone hardly draws.
     ASSERT_GE(deixada.quadros.size(), 2u);
     EXPECT_EQ(deixada.quadros.front(), inicio);
+    std::vector<sf::Time> intervalos;
     for (std::size_t i = 1; i < deixada.quadros.size(); ++i) {
-        const sf::Time intervalo = deixada.quadros[i] - deixada.quadros[i - 1];
-        EXPECT_GE(intervalo, sf::seconds(1.f)) << i;
-        EXPECT_LE(intervalo, sf::seconds(5.f)) << i;
+        intervalos.push_back(deixada.quadros[i] - deixada.quadros[i - 1]);
     }
+    EXPECT_GE(*std::min_element(intervalos.begin(), intervalos.end()), sf::seconds(1.f));
+    EXPECT_LE(*std::max_element(intervalos.begin(), intervalos.end()), sf::seconds(5.f));
     // Once settled, at most 30 wake-ups a second, none longer than a click may wait.
     const auto sonos = relogio.sonosEntre(inicio + sf::seconds(1.f), inicio + sf::seconds(60.f));
     EXPECT_LE(sonos.size(), 30u * 59u);
-    for (const auto& sono : sonos) {
-        EXPECT_LE(sono.duracao, sf::milliseconds(50));
-    }
+    const auto maisLongo =
+        std::max_element(sonos.begin(), sonos.end(),
+                         [](const auto& a, const auto& b) { return a.duracao < b.duracao; });
+    ASSERT_NE(maisLongo, sonos.end());
+    EXPECT_LE(maisLongo->duracao, sf::milliseconds(50));
 }
 
 TEST_F(LacoDoJogo, SonoCurtoLogoAposUmCliqueELongoDepois) {
