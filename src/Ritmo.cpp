@@ -14,8 +14,10 @@ const sf::Time Ritmo::SonoCurto = sf::milliseconds(2);
 // is read within 40 ms.
 const sf::Time Ritmo::SonoLongo = sf::milliseconds(40);
 // A focus gain or the pointer coming in brings an uncovered window back at once; this is for
-// whatever neither of them tells, and costs a frame every few seconds.
-const sf::Time Ritmo::Repintura = sf::seconds(3.f);
+// whatever neither of them tells. A frame of the table costs as much CPU as a few hundred
+// wake-ups, so it is what a window at rest mostly spends: a frame every 4 s keeps every screen
+// below a plain SFML loop, and an uncovered window is back within a few seconds.
+const sf::Time Ritmo::Repintura = sf::seconds(4.f);
 
 Ritmo::Ritmo(sf::Time agora) : ultimaEntrada(agora), ultimoQuadro(agora) {}
 
