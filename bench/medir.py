@@ -11,17 +11,22 @@ Under a private Xvfb with Mesa's software renderer:
      window of the same size (started the same way; its second window opens on a line sent
      to its stdin); then `abertura` shows, step by step inside one fresh process, where the
      time to those first frames goes;
-  3. CPU at rest: utime+stime of all the program's threads (/proc/PID/stat) over 10 s with
-     each window left alone, opened from the menu by a click and left to settle 2 s first,
-     beside the game's own loop running a bare window that only clears (janela_nua --laco);
-  4. click-to-frame latency in the game window: 20 left clicks that change the table, each
-     timed from the XTest click to the game window's next displayed frame;
+  3. at rest: CPU of all the program's threads (utime+stime, /proc/PID/stat) and wake-ups of
+     its main thread (voluntary context switches, /proc/PID/task/PID/status) over 10 s, with
+     each window opened from the menu by a click and left alone 5 s first; the reference is a
+     bare SFML window run by the usual frugal loop (janela_nua --frugal), which every screen
+     must not exceed, shown beside the game's own loop in the same bare window (--laco);
+  4. how soon a click on the game table is read: from the XTest press to the program reading
+     it from Xlib, and to the game window's next displayed frame; 20 clicks after the hand
+     moves onto the button, 5 after 5 s of stillness with the pointer already there;
 then the Google Benchmark cases of `desempenho` and a summary against the targets.
 
-Displayed frames are seen through libtrocas.so, preloaded into the program: it appends
-"<CLOCK_MONOTONIC ns> <drawable>" per glXSwapBuffers to the file named by QUIRINDAL_TROCAS;
-time.monotonic_ns() reads the same clock. The drawable is the X window id, so the windows
-are told apart by the swaps alone. Clicks go through XTest by ctypes (libX11, libXtst).
+Displayed frames and presses are seen through libtrocas.so, preloaded into the program: it
+appends "<CLOCK_MONOTONIC ns> <drawable>" per glXSwapBuffers to the file named by
+QUIRINDAL_TROCAS, and "<ns> <window> <button> <x> <y>" per ButtonPress the program reads
+(XCheckIfEvent) to the file named by QUIRINDAL_BOTOES; time.monotonic_ns() reads the same
+clock. The drawable is the X window id, so the windows are told apart by the swaps alone.
+Clicks go through XTest by ctypes (libX11, libXtst).
 
 The game runs in a temporary working folder whose Imagens/ and Fontes/ link to the
 repository's. Only the standard library and the end-to-end harness (tests/e2e); run with
