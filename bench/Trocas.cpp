@@ -11,8 +11,9 @@
 //
 // Whenever XCheckIfEvent hands the program a ButtonPress it appends
 // "<CLOCK_MONOTONIC ns> <window id> <button> <x> <y>" to the file named by QUIRINDAL_BOTOES.
-// SFML takes every event of its windows through XCheckIfEvent (2.5, 2.6 and 3 alike), so this
-// is the moment the program learns of the press. Nothing is written for an unset name.
+// SFML takes every event of its windows through XCheckIfEvent (the one Xlib event call
+// libsfml-window imports), so this is the moment the program learns of the press. Nothing is
+// written for an unset name.
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <fcntl.h>

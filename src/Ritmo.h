@@ -12,8 +12,8 @@
 //
 // Right after the player's input another click tends to follow, so for a moment (Animado) the
 // loop only naps (SonoCurto) and reads a press within a millisecond or two. Left alone, it
-// sleeps longer (SonoLongo): fewer wake-ups a second than a plain SFML loop's 10 ms, and still a
-// click is read well within 50 ms, sooner than a player can tell.
+// sleeps longer (SonoLongo): a quarter of the wake-ups of a plain SFML loop that sleeps 10 ms,
+// and still a click is read well within 50 ms, sooner than a player can tell.
 //
 // SFML reports no expose event, so a window uncovered on a desktop without a compositor shows
 // nothing until it draws again. It does when it gains focus or the pointer enters it (the
