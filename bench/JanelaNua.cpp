@@ -9,14 +9,18 @@
 //                            W2 x H2 window: open, clear, display
 //   janela_nua --laco W H    one W x H window run by the game's own loop (Laco) with a screen
 //                            that only clears: what the loop costs at rest by itself
+//   janela_nua --frugal W H  one W x H window run by the loop a frugal SFML program would write:
+//                            poll, clear and display only after an event, sleep 10 ms; the
+//                            bar the game's windows at rest are held to
 //
 // Windows open as the game opens its own (32 bits, title bar and close control). The first two
 // forms then stay until stdin closes, so the windows are alive while the driver reads the
-// swaps; the loop runs until its window is closed.
+// swaps; the loops run until their window is closed.
 #include "Laco.h"
 #include "Sfml.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/System/Sleep.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +46,29 @@ class SoLimpa : public Tela {
     }
     void desenha(sf::RenderTarget& janela) override { janela.clear(sf::Color::Black); }
 };
+
+void Mostra(sf::RenderWindow& janela) {
+    janela.clear(sf::Color::Black);
+    janela.display();
+}
+
+void LacoFrugal(sf::RenderWindow& janela) {
+    Mostra(janela);
+    while (janela.isOpen()) {
+        bool houveEvento = false;
+        Evento evento;
+        while (Sfml::ProximoEvento(janela, evento)) {
+            houveEvento = true;
+            if (evento.tipo == TipoDeEvento::Fechar) {
+                janela.close();
+            }
+        }
+        if (houveEvento && janela.isOpen()) {
+            Mostra(janela);
+        }
+        sf::sleep(sf::milliseconds(10));
+    }
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -52,9 +79,16 @@ int main(int argc, char** argv) {
         RodaTela(janela, tela);
         return 0;
     }
+    if (argc == 4 && std::strcmp(argv[1], "--frugal") == 0) {
+        sf::RenderWindow janela;
+        Abre(janela, Numero(argv[2]), Numero(argv[3]));
+        LacoFrugal(janela);
+        return 0;
+    }
     if (argc != 3 && argc != 5) {
         std::fprintf(stderr, "uso: %s LARGURA ALTURA [LARGURA2 ALTURA2]\n", argv[0]);
         std::fprintf(stderr, "     %s --laco LARGURA ALTURA\n", argv[0]);
+        std::fprintf(stderr, "     %s --frugal LARGURA ALTURA\n", argv[0]);
         return 2;
     }
     sf::RenderWindow primeira;

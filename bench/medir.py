@@ -11,17 +11,22 @@ Under a private Xvfb with Mesa's software renderer:
      window of the same size (started the same way; its second window opens on a line sent
      to its stdin); then `abertura` shows, step by step inside one fresh process, where the
      time to those first frames goes;
-  3. CPU at rest: utime+stime of all the program's threads (/proc/PID/stat) over 10 s with
-     each window left alone, opened from the menu by a click and left to settle 2 s first,
-     beside the game's own loop running a bare window that only clears (janela_nua --laco);
-  4. click-to-frame latency in the game window: 20 left clicks that change the table, each
-     timed from the XTest click to the game window's next displayed frame;
+  3. at rest: CPU of all the program's threads (utime+stime, /proc/PID/stat) and wake-ups of
+     its main thread (voluntary context switches, /proc/PID/task/PID/status) over 10 s, with
+     each window opened from the menu by a click and left alone 5 s first; the reference is a
+     bare SFML window run by the usual frugal loop (janela_nua --frugal), which every screen
+     must not exceed, shown beside the game's own loop in the same bare window (--laco);
+  4. how soon a click on the game table is read: from the XTest press to the program reading
+     it from Xlib, and to the game window's next displayed frame; 20 clicks after the hand
+     moves onto the button, 5 after 5 s of stillness with the pointer already there;
 then the Google Benchmark cases of `desempenho` and a summary against the targets.
 
-Displayed frames are seen through libtrocas.so, preloaded into the program: it appends
-"<CLOCK_MONOTONIC ns> <drawable>" per glXSwapBuffers to the file named by QUIRINDAL_TROCAS;
-time.monotonic_ns() reads the same clock. The drawable is the X window id, so the windows
-are told apart by the swaps alone. Clicks go through XTest by ctypes (libX11, libXtst).
+Displayed frames and presses are seen through libtrocas.so, preloaded into the program: it
+appends "<CLOCK_MONOTONIC ns> <drawable>" per glXSwapBuffers to the file named by
+QUIRINDAL_TROCAS, and "<ns> <window> <button> <x> <y>" per ButtonPress the program reads
+(XCheckIfEvent) to the file named by QUIRINDAL_BOTOES; time.monotonic_ns() reads the same
+clock. The drawable is the X window id, so the windows are told apart by the swaps alone.
+Clicks go through XTest by ctypes (libX11, libXtst).
 
 The game runs in a temporary working folder whose Imagens/ and Fontes/ link to the
 repository's. Only the standard library and the end-to-end harness (tests/e2e); run with
@@ -44,8 +49,10 @@ from quirindal_e2e import Xvfb, encerra, morre_com_o_pai  # noqa: E402
 
 ALVO_QUADRO_JOGO = 2.5
 ALVO_QUADRO = 2.0
-ALVO_CPU = 3.0  # % of one core at rest
-ALVO_LATENCIA = 20.0  # ms, median
+ALVO_DESPERTARES = 30  # main thread's wake-ups a second at rest
+ALVO_LATENCIA = 20.0  # ms, median, press to the next frame
+ALVO_LEITURA_MOVIMENTO = 2.5  # ms, median, press to the program reading it, after motion
+ALVO_LEITURA_REPOUSO = 50.0  # ms, longest, the same after 5 s with no input
 
 ESPERA = 30.0  # s, for anything the program should do on its own
 
@@ -229,7 +236,7 @@ class Bancada:
             os.remove(os.path.join(self.pasta, nome))
         os.rmdir(self.pasta)
 
-    def env(self, trocas=None):
+    def env(self, trocas=None, apertos=None):
         e = dict(os.environ)
         e["DISPLAY"] = self.xvfb.display
         e.pop("XAUTHORITY", None)
@@ -237,18 +244,24 @@ class Bancada:
         if trocas is not None:
             e["LD_PRELOAD"] = self.args.trocas
             e["QUIRINDAL_TROCAS"] = trocas.caminho
+        if apertos is not None:
+            e["QUIRINDAL_BOTOES"] = apertos.caminho
         return e
 
     def trocas(self):
         self._n += 1
         return Trocas(self.pasta, "trocas-%d.txt" % self._n)
 
-    def inicia(self, cmd, trocas, stdin=subprocess.DEVNULL):
+    def apertos(self):
+        self._n += 1
+        return Apertos(self.pasta, "apertos-%d.txt" % self._n)
+
+    def inicia(self, cmd, trocas, stdin=subprocess.DEVNULL, apertos=None):
         """Starts cmd in the working folder; the monotonic time just before, and the process."""
         self._n += 1
         erros = open(os.path.join(self.pasta, "erros-%d.txt" % self._n), "wb")
         t0 = time.monotonic_ns()
-        p = subprocess.Popen(cmd, cwd=self.pasta, env=self.env(trocas), stdin=stdin,
+        p = subprocess.Popen(cmd, cwd=self.pasta, env=self.env(trocas, apertos), stdin=stdin,
                              stdout=subprocess.DEVNULL, stderr=erros, preexec_fn=morre_com_o_pai)
         erros.close()
         return t0, p
@@ -346,74 +359,170 @@ def secao_primeiro_quadro(b, repeticoes):
     return resultado
 
 
-# --- 3. CPU at rest and 4. click-to-frame latency --------------------------------------------
+# --- 3. At rest, and 4. how soon a click is read --------------------------------------------
+
+def despertares(pid, tid):
+    """Voluntary context switches of one thread so far: each sleep, and each wait for the
+    renderer or the X server, is one."""
+    with open("/proc/%d/task/%d/status" % (pid, tid)) as f:
+        for l in f:
+            if l.startswith("voluntary_ctxt_switches:"):
+                return int(l.split()[1])
+    raise RuntimeError("no voluntary_ctxt_switches for thread %d" % tid)
+
+
+class Repouso:
+    """One window at rest: CPU % of the program and of its main thread, the main thread's
+    wake-ups a second, frames shown, Xvfb's CPU %."""
+
+    def __init__(self, cpu, principal, despertares, quadros, xcpu):
+        self.cpu, self.principal, self.despertares = cpu, principal, despertares
+        self.quadros, self.xcpu = quadros, xcpu
+
 
 def repouso(b, p, tr, janela, assenta, mede):
-    """With the window left alone: % of one core for the whole program, for its main thread
-    (event loop and frame submission; the rest is the renderer's threads), frames shown, and
-    the X server's % over the same time."""
+    """With the window left alone: % of one core for the whole program and for its main thread
+    (event loop and frame submission; the rest is the renderer's threads), the main thread's
+    wake-ups a second, frames shown, and the X server's % over the same time."""
     time.sleep(assenta)
     hz = os.sysconf("SC_CLK_TCK")
     def amostra():
         return (cpu_ticks(p.pid), cpu_ticks(p.pid, p.pid), cpu_ticks(b.xvfb.processo.pid),
-                time.monotonic_ns())
+                despertares(p.pid, p.pid), time.monotonic_ns())
     a = amostra()
     time.sleep(mede)
     z = amostra()
-    segundos = (z[3] - a[3]) / 1e9
+    segundos = (z[4] - a[4]) / 1e9
     pc = lambda i: 100.0 * (z[i] - a[i]) / hz / segundos
-    return pc(0), pc(1), tr.conta(janela, a[3], z[3]), pc(2)
+    return Repouso(pc(0), pc(1), (z[3] - a[3]) / segundos, tr.conta(janela, a[4], z[4]), pc(2))
 
 
-def latencias(b, p, tr, jogo, n):
-    """n clicks alternating "Comprar" and hand slot 0; ms from each press to the next frame."""
+def mao_ate(b, janela, alvo, passos=8, intervalo=0.015):
+    """The pointer glides onto alvo from 150 px to its left and above, as a hand would."""
+    x, y = alvo
+    for i in range(passos + 1):
+        f = i / passos
+        b.x.aponta(janela, int(x - 150 * (1 - f)), int(y - 100 * (1 - f)))
+        time.sleep(intervalo)
+
+
+def clique_medido(b, p, tr, pr, jogo):
+    """Presses and releases the left button where the pointer is; (press -> the program reads
+    it, press -> the game window's next frame), in ms, None for what did not come in 2 s."""
+    t0 = b.x.botao(True)
+    lido = quadro = None
+    try:
+        t1, _ = tr.espera(t0, janela=jogo, timeout=2.0, processo=p)
+        quadro = ms(t1 - t0)
+    except TimeoutError:
+        pass
+    b.x.botao(False)
+    t2 = pr.primeiro(t0, jogo)
+    if t2 is not None:
+        lido = ms(t2 - t0)
+    return lido, quadro
+
+
+def cliques_apos_movimento(b, p, tr, pr, jogo, n):
+    """n clicks alternating "Comprar" and hand slot 0, each with the window left alone for
+    0.6 to 1 s first (past the loop's lively half second), then the hand moving onto the
+    button for about 0.12 s and pressing 20 to 60 ms after it stops."""
     r = []
     for i in range(n):
-        alvo = COMPRAR if i % 2 == 0 else SLOT_0
-        b.x.aponta(jogo, *alvo)
-        time.sleep(0.03)
-        t0 = b.x.botao(True)
-        try:
-            t1, _ = tr.espera(t0, janela=jogo, timeout=2.0, processo=p)
-            r.append(ms(t1 - t0))
-        except TimeoutError:
-            r.append(None)
-        b.x.botao(False)
-        # Clicks land at every phase of the loop's 10 ms sleep.
-        time.sleep(random.uniform(0.05, 0.12))
+        time.sleep(random.uniform(0.6, 1.0))
+        mao_ate(b, jogo, COMPRAR if i % 2 == 0 else SLOT_0)
+        time.sleep(random.uniform(0.02, 0.06))
+        r.append(clique_medido(b, p, tr, pr, jogo))
     return r
 
 
-def secao_repouso_e_latencia(b, assenta, mede, cliques):
-    print("\n3. CPU AT REST  (utime+stime of all the program's threads, %% of one core, over "
-          "%.0f s after %.1f s to settle;\n   each window opened from the menu by a click; the "
-          "first row is janela_nua --laco: the game's loop\n   in a bare 800x600 window whose "
-          "screen only clears; load %s)" % (mede, assenta, carga()))
+def cliques_apos_repouso(b, p, tr, pr, jogo, n, parado):
+    """n clicks alternating "Comprar" and hand slot 0, each with the pointer already on the
+    button and `parado` seconds without any input before the press."""
+    r = []
+    for i in range(n):
+        b.x.aponta(jogo, *(COMPRAR if i % 2 == 0 else SLOT_0))
+        time.sleep(parado)
+        r.append(clique_medido(b, p, tr, pr, jogo))
+    return r
+
+
+class Apertos:
+    """The presses libtrocas.so saw the program read (XCheckIfEvent handing a ButtonPress):
+    (monotonic ns, window, button), in order."""
+
+    def __init__(self, pasta, nome):
+        self.caminho = os.path.join(pasta, nome)
+        open(self.caminho, "wb").close()
+
+    def primeiro(self, depois, janela, timeout=2.0):
+        """The first left-button press read after `depois` (ns) for `janela`, or None."""
+        limite = time.monotonic() + timeout
+        while True:
+            with open(self.caminho, "rb") as f:
+                for l in f.read().split(b"\n"):
+                    campos = l.split()
+                    if len(campos) == 5 and int(campos[0]) > depois and \
+                            int(campos[1]) == janela and campos[2] == b"1":
+                        return int(campos[0])
+            if time.monotonic() >= limite:
+                return None
+            time.sleep(0.005)
+
+
+def cpu_cabe(cpu, referencia):
+    """Within the reference at the precision shown: both are counted in clock ticks (0.1 % of
+    a core over 10 s), and measured over slightly different times."""
+    return round(cpu, 2) <= round(referencia, 2)
+
+
+def mediana(v):
+    bons = [x for x in v if x is not None]
+    return statistics.median(bons) if bons else float("nan")
+
+
+def maximo(v):
+    bons = [x for x in v if x is not None]
+    return max(bons) if bons else float("nan")
+
+
+def secao_repouso_e_latencia(b, assenta, mede, cliques, parados, parado):
+    print("\n3. AT REST  (each window left alone %.0f s, then measured over %.0f s; opened from "
+          "the menu by a click.\n   CPU: utime+stime of all the program's threads, %% of one "
+          "core; wake-ups: voluntary context switches\n   of the main thread a second. The "
+          "reference is a bare 800x600 SFML window run by the usual frugal\n   loop (poll, "
+          "display only after an event, sleep 10 ms); then the game's own loop in the same bare\n"
+          "   window; every screen must cost no more CPU than the reference and wake at most "
+          "%d times a second;\n   load %s)" % (assenta, mede, ALVO_DESPERTARES, carga()))
     linhas = []
-    # The floor: the game's own loop in a bare window whose screen only clears.
-    tr = b.trocas()
-    t0, p = b.inicia([b.args.nua, "--laco", "800", "600"], tr)
-    try:
-        _, nua = tr.espera(t0, processo=p)
-        linhas.append(("bare window, same loop",) + repouso(b, p, tr, nua, assenta, mede))
-        b.x.pede_fechar(nua)
-        p.wait(ESPERA)
-    finally:
-        encerra(p)
+    for nome, modo in [("reference: frugal SFML loop", "--frugal"),
+                       ("bare window, game's loop", "--laco")]:
+        tr = b.trocas()
+        t0, p = b.inicia([b.args.nua, modo, "800", "600"], tr)
+        try:
+            _, nua = tr.espera(t0, processo=p)
+            linhas.append((nome, repouso(b, p, tr, nua, assenta, mede)))
+            b.x.pede_fechar(nua)
+            p.wait(ESPERA)
+        finally:
+            encerra(p)
+    referencia = linhas[0][1]
 
     tr = b.trocas()
-    t0, p = b.inicia([b.args.programa], tr)
-    lat = None
+    pr = b.apertos()
+    t0, p = b.inicia([b.args.programa], tr, apertos=pr)
+    movimento = repousados = None
     try:
         _, menu = tr.espera(t0, processo=p)
-        linhas.append(("menu",) + repouso(b, p, tr, menu, assenta, mede))
+        linhas.append(("menu", repouso(b, p, tr, menu, assenta, mede)))
         for nome, botao in [("game table", BOTAO_JOGAR), ("selection gallery", BOTAO_MUDAR),
                             ("tutorial", BOTAO_TUTORIAL), ("about", BOTAO_SOBRE)]:
             t = b.x.clica(menu, *botao)
             t1, janela = tr.espera(t, exceto=(menu,), processo=p)
-            linhas.append((nome,) + repouso(b, p, tr, janela, assenta, mede))
+            linhas.append((nome, repouso(b, p, tr, janela, assenta, mede)))
             if nome == "game table":
-                lat = latencias(b, p, tr, janela, cliques)
+                movimento = cliques_apos_movimento(b, p, tr, pr, janela, cliques)
+                repousados = cliques_apos_repouso(b, p, tr, pr, janela, parados, parado)
             b.x.pede_fechar(janela)
             tr.espera(time.monotonic_ns(), janela=menu, processo=p)
         b.x.pede_fechar(menu)
@@ -422,35 +531,63 @@ def secao_repouso_e_latencia(b, assenta, mede, cliques):
         encerra(p)
 
     linha()
-    print("%-24s %8s %8s %6s   %18s %14s %12s" % (
-        "window at rest", "CPU %", "target", "", "main thread %", "frames shown", "Xvfb CPU %"))
+    print("%-28s %7s %8s %5s  %10s %7s %5s  %9s %7s %7s" % (
+        "window at rest", "CPU %", "target", "", "wake-ups/s", "target", "",
+        "main th.%", "frames", "Xvfb %"))
     linha()
-    for i, (nome, cpu, principal, quadros, xcpu) in enumerate(linhas):
-        print("%-24s %8.2f %8s %6s   %18.2f %14d %12.2f" % (
-            nome, cpu, "" if i == 0 else "<=%.0f" % ALVO_CPU,
-            "" if i == 0 else "ok" if cpu <= ALVO_CPU else "OVER", principal, quadros, xcpu))
-        if i == 0:
-            linha()
+    acima = []
+    for i, (nome, r) in enumerate(linhas):
+        if i < 2:
+            print("%-28s %7.2f %8s %5s  %10.1f %7s %5s  %9.2f %7d %7.2f" % (
+                nome, r.cpu, "", "", r.despertares, "", "", r.principal, r.quadros, r.xcpu))
+            if i == 1:
+                linha()
+            continue
+        cpu_ok = cpu_cabe(r.cpu, referencia.cpu)
+        desp_ok = r.despertares <= ALVO_DESPERTARES
+        print("%-28s %7.2f %8s %5s  %10.1f %7s %5s  %9.2f %7d %7.2f" % (
+            nome, r.cpu, "<=%.2f" % referencia.cpu, "ok" if cpu_ok else "OVER", r.despertares,
+            "<=%d" % ALVO_DESPERTARES, "ok" if desp_ok else "OVER", r.principal, r.quadros,
+            r.xcpu))
     linha()
 
-    print("\n4. CLICK-TO-FRAME LATENCY  (game window; %d left clicks alternating 'Comprar' and "
-          "hand slot 0;\n   from the XTest press, timed right after XFlush, to the game window's "
-          "next glXSwapBuffers)" % cliques)
+    print("\n4. READING A CLICK ON THE GAME TABLE  (left clicks alternating 'Comprar' and hand "
+          "slot 0, from the XTest press,\n   timed right after XFlush, to the program reading it "
+          "from Xlib (XCheckIfEvent handing the\n   ButtonPress) and to the game window's next "
+          "glXSwapBuffers. After motion: %d clicks, each after\n   0.6-1 s alone, the hand "
+          "gliding onto the button for 0.12 s, the press 20-60 ms after it stops.\n   After "
+          "stillness: %d clicks, the pointer resting on the button %.0f s with no input at all)"
+          % (cliques, parados, parado))
     linha()
-    bons = [v for v in lat if v is not None]
-    perdidos = len(lat) - len(bons)
-    mediana = statistics.median(bons) if bons else float("nan")
-    print("%-24s %10s %10s %10s %10s  %s" % ("", "median ms", "max ms", "min ms", "target", ""))
+    print("%-34s %10s %10s %10s %14s  %s" % ("", "median ms", "max ms", "min ms", "target", ""))
     linha()
-    print("%-24s %10.1f %10.1f %10.1f %10s  %s" % (
-        "click -> frame", mediana, max(bons) if bons else float("nan"),
-        min(bons) if bons else float("nan"), "<=%.0f" % ALVO_LATENCIA,
-        "ok" if mediana <= ALVO_LATENCIA and not perdidos else "OVER"))
-    print("   each click, ms: " + " ".join("-" if v is None else "%.1f" % v for v in lat))
-    if perdidos:
-        print("   %d click(s) showed no new frame within 2 s" % perdidos)
+    veredictos = []
+    for nome, lista, indice, alvo in [
+            ("after motion: press -> read", movimento, 0, ("median", ALVO_LEITURA_MOVIMENTO)),
+            ("after motion: press -> frame", movimento, 1, ("median", ALVO_LATENCIA)),
+            ("after stillness: press -> read", repousados, 0, ("max", ALVO_LEITURA_REPOUSO)),
+            ("after stillness: press -> frame", repousados, 1, None)]:
+        v = [c[indice] for c in lista]
+        bons = [x for x in v if x is not None]
+        med, mx = mediana(v), maximo(v)
+        mn = min(bons) if bons else float("nan")
+        if alvo is None:
+            print("%-34s %10.1f %10.1f %10.1f %14s" % (nome, med, mx, mn, "none"))
+            continue
+        tipo, limite = alvo
+        figura = med if tipo == "median" else mx
+        ok = figura <= limite and len(bons) == len(v)
+        print("%-34s %10.1f %10.1f %10.1f %14s  %s" % (
+            nome, med, mx, mn, "%s <=%g" % (tipo, limite), "ok" if ok else "OVER"))
+        veredictos.append((nome, tipo, figura, limite, ok))
+    for nome, lista in [("after motion", movimento), ("after stillness", repousados)]:
+        print("   %s, each click, read/frame ms: %s" % (nome, " ".join(
+            "%s/%s" % tuple("-" if x is None else "%.1f" % x for x in c) for c in lista)))
+        perdidos = sum(1 for c in lista if None in c)
+        if perdidos:
+            print("   %d click(s) %s: no read press or no new frame within 2 s" % (perdidos, nome))
     linha()
-    return linhas[1:], (mediana, perdidos)
+    return referencia, linhas[2:], veredictos
 
 
 # --- Everything ------------------------------------------------------------------------------
@@ -462,11 +599,18 @@ def main():
     p.add_argument("--ms-por-tela", type=float, default=2500,
                    help="frame cost: time per screen for each table (ms)")
     p.add_argument("--repeticoes", type=int, default=5, help="time to first frame: runs each")
-    p.add_argument("--assenta", type=float, default=2.0, help="CPU at rest: settling (s)")
-    p.add_argument("--mede", type=float, default=10.0, help="CPU at rest: measured time (s)")
-    p.add_argument("--cliques", type=int, default=20, help="latency: clicks")
+    p.add_argument("--assenta", type=float, default=5.0,
+                   help="at rest: time left alone before measuring (s)")
+    p.add_argument("--mede", type=float, default=10.0, help="at rest: measured time (s)")
+    p.add_argument("--cliques", type=int, default=20, help="clicks after motion")
+    p.add_argument("--parados", type=int, default=5, help="clicks after stillness")
+    p.add_argument("--parado", type=float, default=5.0,
+                   help="clicks after stillness: time with no input before each (s)")
+    p.add_argument("--so-repouso", action="store_true",
+                   help="only the windows at rest and the clicks (sections 3 and 4)")
     args = p.parse_args()
-    c = args.construcao
+    c = args.construcao = os.path.abspath(args.construcao)
+    args.raiz = os.path.abspath(args.raiz)
     args.programa = os.path.join(c, "quirindal")
     args.nua = os.path.join(c, "bench", "janela_nua")
     args.trocas = os.path.join(c, "bench", "libtrocas.so")
@@ -480,17 +624,20 @@ def main():
     print("Other work on this machine slows everything; compare figures within one run.\n")
     b = Bancada(args)
     try:
-        tsv = os.path.join(b.pasta, "quadros.tsv")
-        b.roda_no_repo([args.quadros, "--ms", str(args.ms_por_tela), "--tsv", tsv])
-        with open(tsv) as f:
-            quadros = [l.rstrip("\n").split("\t") for l in f if l.strip()]
-        primeiros = secao_primeiro_quadro(b, args.repeticoes)
-        repousos, (lat_mediana, lat_perdidos) = secao_repouso_e_latencia(
-            b, args.assenta, args.mede, args.cliques)
-        print("\n5. GOOGLE BENCHMARK CASES  (in-process: the deck walk each frame makes, and "
-              "pictures read from disk against kept ones)")
-        sys.stdout.flush()
-        b.roda_no_repo([args.desempenho, "--benchmark_min_time=0.2"])
+        quadros, primeiros = [], []
+        if not args.so_repouso:
+            tsv = os.path.join(b.pasta, "quadros.tsv")
+            b.roda_no_repo([args.quadros, "--ms", str(args.ms_por_tela), "--tsv", tsv])
+            with open(tsv) as f:
+                quadros = [l.rstrip("\n").split("\t") for l in f if l.strip()]
+            primeiros = secao_primeiro_quadro(b, args.repeticoes)
+        referencia, repousos, cliques = secao_repouso_e_latencia(
+            b, args.assenta, args.mede, args.cliques, args.parados, args.parado)
+        if not args.so_repouso:
+            print("\n5. GOOGLE BENCHMARK CASES  (in-process: the deck walk each frame makes, "
+                  "and pictures read from disk against kept ones)")
+            sys.stdout.flush()
+            b.roda_no_repo([args.desempenho, "--benchmark_min_time=0.2"])
     finally:
         b.fecha()
 
@@ -502,17 +649,23 @@ def main():
             "frame/floor, " + nome, float(razao), float(alvo), veredito, float(mediana)))
         if veredito != "ok":
             acima.append("frame/floor " + nome)
-    for nome, cpu, _, _, _ in repousos:
-        ok = cpu <= ALVO_CPU
-        print("%-58s %8.2f%%  <=%.1f%%  %s" % ("CPU at rest, " + nome, cpu, ALVO_CPU,
-                                               "ok" if ok else "OVER"))
+    for nome, r in repousos:
+        ok = cpu_cabe(r.cpu, referencia.cpu)
+        print("%-58s %8.2f%%  <=%.2f%%  %s  (the reference window's)" % (
+            "CPU at rest, " + nome, r.cpu, referencia.cpu, "ok" if ok else "OVER"))
         if not ok:
             acima.append("CPU at rest " + nome)
-    ok = lat_mediana <= ALVO_LATENCIA and not lat_perdidos
-    print("%-58s %7.1fms  <=%.0fms  %s" % ("click-to-frame latency, median", lat_mediana,
-                                           ALVO_LATENCIA, "ok" if ok else "OVER"))
-    if not ok:
-        acima.append("click-to-frame latency")
+    for nome, r in repousos:
+        ok = r.despertares <= ALVO_DESPERTARES
+        print("%-58s %7.1f/s  <=%d/s  %s" % ("wake-ups at rest, " + nome, r.despertares,
+                                            ALVO_DESPERTARES, "ok" if ok else "OVER"))
+        if not ok:
+            acima.append("wake-ups at rest " + nome)
+    for nome, tipo, figura, limite, ok in cliques:
+        print("%-58s %7.1fms  <=%gms  %s" % ("%s, %s" % (nome, tipo), figura, limite,
+                                            "ok" if ok else "OVER"))
+        if not ok:
+            acima.append(nome)
     for nome, jogo, nua in primeiros:
         print("%-58s %7.0fms  (bare window %.0f ms, %.2fx; no target)" % (
             "first frame, " + nome, jogo, nua, jogo / nua))

@@ -5,21 +5,18 @@
 
 #include "Sfml.h"
 
-#include <SFML/System/Sleep.hpp>
-
 #include <algorithm>
 #include <vector>
 
 namespace {
 // The loops running now, outermost first. One thread only, so a plain list will do.
 std::vector<Laco*> lacosAtivos;
-
-bool PodeMudarAJanela(const Evento& evento) { return evento.tipo == TipoDeEvento::Voltou; }
 } // namespace
 
-const sf::Time Laco::Repintura = sf::seconds(1.f);
-
-Laco::Laco(sf::RenderWindow& j, Tela& t) : janela(j), tela(t) { lacosAtivos.push_back(this); }
+Laco::Laco(sf::RenderWindow& j, Tela& t, Relogio& r)
+    : janela(j), tela(t), relogio(r), ritmo(r.agora()) {
+    lacosAtivos.push_back(this);
+}
 
 Laco::~Laco() { lacosAtivos.erase(std::find(lacosAtivos.begin(), lacosAtivos.end(), this)); }
 
@@ -54,7 +51,8 @@ bool Laco::passo() {
     recolheEventosDasJanelasDeFora();
     Evento evento;
     while (proximoEvento(evento)) {
-        if (tela.trataEvento(evento, janela) || PodeMudarAJanela(evento)) {
+        ritmo.viu(evento, relogio.agora());
+        if (tela.trataEvento(evento, janela) || Ritmo::podeTerApagado(evento)) {
             precisaDesenhar = true;
         }
     }
@@ -64,7 +62,8 @@ bool Laco::passo() {
     if (tela.fimDoQuadro()) {
         precisaDesenhar = true;
     }
-    if (!precisaDesenhar && desdeOUltimoQuadro.getElapsedTime() < Repintura) {
+    const sf::Time agora = relogio.agora();
+    if (!precisaDesenhar && !ritmo.repinturaVencida(agora)) {
         return false;
     }
     tela.desenha(janela);
@@ -74,14 +73,14 @@ bool Laco::passo() {
     janela.display();
     ++mostrados;
     precisaDesenhar = false;
-    desdeOUltimoQuadro.restart();
+    ritmo.mostrou(agora);
     return true;
 }
 
 void Laco::roda() {
     while (janela.isOpen()) {
         if (!passo() && janela.isOpen()) {
-            sf::sleep(sf::milliseconds(SonoMs));
+            relogio.dorme(ritmo.sono(relogio.agora()));
         }
     }
 }

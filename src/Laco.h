@@ -4,12 +4,10 @@
 #pragma once
 
 #include "Evento.h"
+#include "Ritmo.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/System/Clock.hpp>
-#include <SFML/System/Time.hpp>
 
-#include <cstdint>
 #include <deque>
 #include <functional>
 
@@ -28,19 +26,17 @@ class Tela {
 
 // The loop every window runs. A pass takes every pending event, then the screen's
 // end-of-frame step, then draws and displays a frame, but only when something may have
-// changed: the first pass, an event the screen acted on, a focus gain, or a second gone by
-// (there is no expose event, and an uncovered window must come back). Between passes it
-// sleeps, so a window at rest costs next to nothing.
+// changed: the first pass, an event the screen acted on, a focus gain, the pointer coming in,
+// or the periodic redraw (there is no expose event, and an uncovered window must come back).
+// Between passes it sleeps, briefly just after input and longer at rest, so a window left
+// alone costs next to nothing (Ritmo says how long, and when the periodic redraw is due).
 //
 // Loops nest: a screen opened from an event of another window runs its own loop inside
 // that event. Meanwhile the outer windows' events are taken, so the desktop sees them
 // alive, and kept; each outer loop handles them in order once the inner screen returns.
 class Laco {
   public:
-    static constexpr std::int32_t SonoMs = 10;
-    static const sf::Time Repintura;
-
-    Laco(sf::RenderWindow& janela, Tela& tela);
+    Laco(sf::RenderWindow& janela, Tela& tela, Relogio& relogio = RelogioDoSistema::doPrograma());
     ~Laco();
     Laco(const Laco&) = delete;
     Laco& operator=(const Laco&) = delete;
@@ -66,9 +62,10 @@ class Laco {
 
     sf::RenderWindow& janela;
     Tela& tela;
+    Relogio& relogio;
+    Ritmo ritmo;
     std::deque<Evento> pendentes;
     bool precisaDesenhar = true;
-    sf::Clock desdeOUltimoQuadro;
     unsigned long mostrados = 0;
     std::function<void(sf::RenderWindow&)> antesDeMostrar;
 };

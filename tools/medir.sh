@@ -3,13 +3,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds (Release, in build-bench) and runs the speed report: frame cost of every screen against
-# its floor, time to first frame, CPU at rest, click-to-frame latency and the Google Benchmark
-# cases, all under a private virtual X server with Mesa's software renderer (bench/medir.py).
-# Takes about two and a half minutes; options go to bench/medir.py (--help lists them).
+# its floor, time to first frame, CPU and wake-ups at rest, how soon a click is read,
+# click-to-frame latency and the Google Benchmark cases, all under a private virtual X server
+# with Mesa's software renderer (bench/medir.py). Takes about three and a half minutes; options
+# go to bench/medir.py (--help lists them).
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libbenchmark-dev libgl-dev xvfb \
-    libgl1-mesa-dri libx11-6 libxtst6 python3
+    libgl1-mesa-dri libx11-dev libxtst6 python3
 cmake -S "$raiz" -B "$raiz/build-bench" -DCMAKE_BUILD_TYPE=Release -DQUIRINDAL_TESTS=OFF \
     -DQUIRINDAL_BENCHMARKS=ON >/dev/null
 # Two jobs at most: the machine's cores are shared.

@@ -13,35 +13,54 @@
 #include "Paginas.h"
 
 #include "PedidoDeFechar.h"
+#include "RelogioFalso.h"
 #include "Sfml.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 const sf::Color Tipo1(250, 120, 0), Tipo2(0, 200, 120), Tipo3(120, 0, 220);
 
-// Runs a screen's loop and closes its window after a while, as a player leaving it alone.
+// Runs a screen's loop and closes its window after a while by the loop's clock, as a player
+// leaving it alone; `noMeio` runs once, at the pass where `quando` has come.
 class Deixada : public Tela {
   public:
-    Deixada(Tela& tela, sf::RenderWindow& janela, sf::Time por)
-        : tela(tela), janela(janela), por(por) {}
+    Deixada(Tela& tela, sf::RenderWindow& janela, const Relogio& relogio, sf::Time por)
+        : tela(tela), janela(janela), relogio(relogio), fim(relogio.agora() + por) {}
     bool trataEvento(const Evento& e, sf::RenderWindow& j) override {
         return tela.trataEvento(e, j);
     }
     bool fimDoQuadro() override {
-        if (relogio.getElapsedTime() >= por) {
+        if (noMeio && relogio.agora() >= quando) {
+            std::exchange(noMeio, nullptr)();
+        }
+        if (relogio.agora() >= fim) {
             janela.close();
         }
         return tela.fimDoQuadro();
     }
-    void desenha(sf::RenderTarget& j) override { tela.desenha(j); }
+    void desenha(sf::RenderTarget& j) override {
+        quadros.push_back(relogio.agora());
+        tela.desenha(j);
+    }
+    void noMomento(sf::Time t, std::function<void()> f) {
+        quando = t;
+        noMeio = std::move(f);
+    }
+
+    std::vector<sf::Time> quadros; // when each frame was drawn
 
   private:
     Tela& tela;
     sf::RenderWindow& janela;
-    sf::Time por;
-    sf::Clock relogio;
+    const Relogio& relogio;
+    sf::Time fim;
+    sf::Time quando;
+    std::function<void()> noMeio;
 };
 
 // Sends the menu window a close request over a connection of our own.
@@ -73,14 +92,65 @@ class LacoDoJogo : public testing::Test {
 };
 } // namespace
 
-TEST_F(LacoDoJogo, JanelaEmRepousoQuaseNaoDesenha) {
-    Deixada deixada(tela, janela, sf::seconds(2.5f));
-    Laco laco(janela, deixada);
+TEST_F(LacoDoJogo, JanelaEmRepousoAcordaPoucoEDesenhaDeTemposEmTempos) {
+    RelogioFalso relogio;
+    const sf::Time inicio = relogio.agora();
+    Deixada deixada(tela, janela, relogio, sf::seconds(60.f));
+    Laco laco(janela, deixada, relogio);
     laco.roda();
-    // One first frame and one a second after: a loop that redrew on every pass would have
-    // shown hundreds in this time.
-    EXPECT_GE(laco.quadros(), 2u);
-    EXPECT_LE(laco.quadros(), 6u);
+
+    // The first frame at once, then one every few seconds: an uncovered window comes back
+    // soon, and a window left alone hardly draws.
+    ASSERT_GE(deixada.quadros.size(), 2u);
+    EXPECT_EQ(deixada.quadros.front(), inicio);
+    std::vector<sf::Time> intervalos;
+    for (std::size_t i = 1; i < deixada.quadros.size(); ++i) {
+        intervalos.push_back(deixada.quadros[i] - deixada.quadros[i - 1]);
+    }
+    EXPECT_GE(*std::min_element(intervalos.begin(), intervalos.end()), sf::seconds(1.f));
+    EXPECT_LE(*std::max_element(intervalos.begin(), intervalos.end()), sf::seconds(5.f));
+    // Once settled, at most 30 wake-ups a second, none longer than a click may wait.
+    const auto sonos = relogio.sonosEntre(inicio + sf::seconds(1.f), inicio + sf::seconds(60.f));
+    EXPECT_LE(sonos.size(), 30u * 59u);
+    const auto maisLongo =
+        std::max_element(sonos.begin(), sonos.end(),
+                         [](const auto& a, const auto& b) { return a.duracao < b.duracao; });
+    ASSERT_NE(maisLongo, sonos.end());
+    EXPECT_LE(maisLongo->duracao, sf::milliseconds(50));
+}
+
+TEST_F(LacoDoJogo, SonoCurtoLogoAposUmCliqueELongoDepois) {
+    RelogioFalso relogio;
+    const sf::Time inicio = relogio.agora();
+    const sf::Time clique = inicio + sf::seconds(10.f);
+    Deixada deixada(tela, janela, relogio, sf::seconds(12.f));
+    Laco laco(janela, deixada, relogio);
+    deixada.noMomento(clique, [&] { laco.guarda(CliqueEm(250, 500)); }); // "Comprar"
+    laco.roda();
+
+    const auto longe = [](const std::vector<RelogioFalso::Sono>& sonos) {
+        std::size_t n = 0;
+        for (const auto& s : sonos) {
+            n += s.duracao > sf::microseconds(2500);
+        }
+        return n;
+    };
+    // The click is taken at the pass after `clique`, so the naps change one pass later.
+    const auto antes = relogio.sonosEntre(inicio + sf::seconds(1.f), clique);
+    const auto logoDepois =
+        relogio.sonosEntre(clique + sf::milliseconds(60), clique + sf::milliseconds(400));
+    const auto bemDepois = relogio.sonosEntre(clique + sf::seconds(1.f), clique + sf::seconds(2.f));
+    ASSERT_FALSE(antes.empty());
+    ASSERT_FALSE(logoDepois.empty());
+    ASSERT_FALSE(bemDepois.empty());
+    EXPECT_EQ(longe(antes), antes.size()) << "alone, the loop sleeps long";
+    EXPECT_EQ(longe(logoDepois), 0u) << "after a click, a press waits 2.5 ms at most";
+    EXPECT_EQ(longe(bemDepois), bemDepois.size()) << "and it sleeps long again";
+    // The click changed the table: a frame right away, not at the periodic redraw.
+    const auto quadroDoClique = std::find_if(deixada.quadros.begin(), deixada.quadros.end(),
+                                             [&](sf::Time t) { return t >= clique; });
+    ASSERT_NE(quadroDoClique, deixada.quadros.end());
+    EXPECT_LE(*quadroDoClique - clique, sf::milliseconds(60));
 }
 
 TEST_F(LacoDoJogo, CliqueQueMudaAMesaFazUmQuadroNovo) {
@@ -100,8 +170,12 @@ TEST_F(LacoDoJogo, CliqueQueMudaAMesaFazUmQuadroNovo) {
     EXPECT_TRUE(CorEm(ultimo, 150, 368, Tipo2));
     EXPECT_EQ(laco.quadros(), 2u);
 
-    laco.guarda(DeTipo(TipoDeEvento::Voltou));
-    EXPECT_TRUE(laco.passo()) << "a window brought back to the front is drawn again";
+    // A window uncovered shows nothing until it draws again: when it is brought back to the
+    // front, or when the pointer comes into it.
+    for (const TipoDeEvento tipo : {TipoDeEvento::Voltou, TipoDeEvento::Entrou}) {
+        laco.guarda(DeTipo(tipo));
+        EXPECT_TRUE(laco.passo()) << static_cast<int>(tipo);
+    }
 }
 
 TEST(Laco, EventosDoMenuSaoGuardadosEnquantoOutraTelaRoda) {

@@ -481,6 +481,14 @@ class Janela:
         """A real click (XTest) at (x, y) inside the window."""
         self._x("xdotool", "mousemove", "--window", str(self.id), str(x), str(y), "click", str(botao))
 
+    def sai_e_volta(self):
+        """The pointer steps just out of the window (to its left, or right of it at the screen's
+        edge) and back in: the game draws the window again at once."""
+        i = self.info()
+        fora = i["x"] - 1 if i["x"] > 0 else i["x"] + i["largura"]
+        self._x("xdotool", "mousemove", "--sync", str(fora), str(i["y"] + 5))
+        self._x("xdotool", "mousemove", "--window", str(self.id), "5", "5")
+
     def fecha(self):
         """What a window manager's close button does: WM_DELETE_WINDOW."""
         self._x(self.sessao.config.fecha, str(self.id))

@@ -16,9 +16,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import quirindal_e2e as e2e
 from quirindal_e2e import MESA, TITULO_JOGO, TITULO_MENU, near
 
-# Long enough for a window at rest to redraw (it does once a second): a file read
-# again on every frame shows up in stderr meanwhile.
+# A window at rest redraws only every few seconds on its own, so during this pause the pointer
+# leaves it and comes back, which redraws it at once, a few times: a file read again on every
+# frame shows up in stderr meanwhile.
 PARADA = 1.5
+VOLTAS = 3
 # Reads of one file in a run below: once for the menu, once for the gallery, once when its
 # picture is picked; whatever a screen reads when it opens, it reads once.
 POUCAS = 3
@@ -109,7 +111,9 @@ class ArquivosRuinsTeste(e2e.CasoE2E):
     def parada_sem_relatos(self, s, marcas, janela):
         """A window at rest reports nothing new: nothing is read again frame after frame."""
         antes = self.conta(s, marcas)
-        time.sleep(PARADA)
+        for _ in range(VOLTAS):
+            janela.sai_e_volta()
+            time.sleep(PARADA / VOLTAS)
         self.assertTrue(janela.existe(), "%r sumiu" % janela)
         depois = self.conta(s, marcas)
         novos = {m: depois[m] - antes[m] for m in depois if depois[m] != antes[m]}

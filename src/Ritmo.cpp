@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Quirindal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Ritmo.h"
+
+#include <SFML/System/Sleep.hpp>
+
+// Half a second covers the pause between a hand reaching a button and pressing it, and between
+// two clicks of a player who is playing.
+const sf::Time Ritmo::Animado = sf::milliseconds(500);
+// A press waits about half a nap before the loop reads it: about a millisecond.
+const sf::Time Ritmo::SonoCurto = sf::milliseconds(2);
+// 25 wake-ups a second at rest (a plain SFML loop makes 100), and a click after a long stillness
+// is read within 40 ms.
+const sf::Time Ritmo::SonoLongo = sf::milliseconds(40);
+// A focus gain or the pointer coming in brings an uncovered window back at once; this is for
+// whatever neither of them tells. A frame of the table costs as much CPU as a few hundred
+// wake-ups, so it is what a window at rest mostly spends: a frame every 4 s keeps every screen
+// below a plain SFML loop, and an uncovered window is back within a few seconds.
+const sf::Time Ritmo::Repintura = sf::seconds(4.f);
+
+Ritmo::Ritmo(sf::Time agora) : ultimaEntrada(agora), ultimoQuadro(agora) {}
+
+void Ritmo::viu(const Evento& evento, sf::Time agora) {
+    // A focus gain counts as input: the player has just turned to this window.
+    if (evento.ehEntrada() || evento.tipo == TipoDeEvento::Voltou) {
+        ultimaEntrada = agora;
+    }
+}
+
+void Ritmo::mostrou(sf::Time agora) { ultimoQuadro = agora; }
+
+sf::Time Ritmo::sono(sf::Time agora) const {
+    return agora - ultimaEntrada < Animado ? SonoCurto : SonoLongo;
+}
+
+bool Ritmo::repinturaVencida(sf::Time agora) const { return agora - ultimoQuadro >= Repintura; }
+
+bool Ritmo::podeTerApagado(const Evento& evento) {
+    return evento.tipo == TipoDeEvento::Voltou || evento.tipo == TipoDeEvento::Entrou;
+}
+
+void RelogioDoSistema::dorme(sf::Time quanto) { sf::sleep(quanto); }
+
+RelogioDoSistema& RelogioDoSistema::doPrograma() {
+    static RelogioDoSistema relogio;
+    return relogio;
+}

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The Quirindal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "Evento.h"
+
+#include <SFML/System/Clock.hpp>
+#include <SFML/System/Time.hpp>
+
+// When the window loop sleeps and when it draws a frame nobody asked for.
+//
+// Right after the player's input another click tends to follow, so for a moment (Animado) the
+// loop only naps (SonoCurto) and reads a press within a millisecond or two. Left alone, it
+// sleeps longer (SonoLongo): a quarter of the wake-ups of a plain SFML loop that sleeps 10 ms,
+// and still a click is read well within 50 ms, sooner than a player can tell.
+//
+// SFML reports no expose event, so a window uncovered on a desktop without a compositor shows
+// nothing until it draws again. It does when it gains focus or the pointer enters it (the
+// player is coming back to it), and at the latest every Repintura while at rest.
+class Ritmo {
+  public:
+    static const sf::Time Animado;
+    static const sf::Time SonoCurto;
+    static const sf::Time SonoLongo;
+    static const sf::Time Repintura;
+
+    // A loop that starts at `agora`: a new window follows the player's click or the program's
+    // start, so it begins lively.
+    explicit Ritmo(sf::Time agora);
+
+    // The loop took this event at `agora`.
+    void viu(const Evento& evento, sf::Time agora);
+    // A frame was displayed at `agora`.
+    void mostrou(sf::Time agora);
+
+    // How long to sleep after a pass at `agora` that displayed nothing.
+    sf::Time sono(sf::Time agora) const;
+    // True when a frame is due at `agora` although nothing changed.
+    bool repinturaVencida(sf::Time agora) const;
+
+    // True when the event may mean the window's picture is gone and must be drawn again.
+    static bool podeTerApagado(const Evento& evento);
+
+  private:
+    sf::Time ultimaEntrada;
+    sf::Time ultimoQuadro;
+};
+
+// The time the loop runs by and its way of sleeping; tests give the loop a made-up one.
+class Relogio {
+  public:
+    virtual ~Relogio() = default;
+    virtual sf::Time agora() const = 0;
+    virtual void dorme(sf::Time quanto) = 0;
+};
+
+// The real one: time since it was made, and SFML's sleep (which on Windows asks the system for
+// millisecond timer resolution, so short naps stay short there too).
+class RelogioDoSistema : public Relogio {
+  public:
+    sf::Time agora() const override { return desdeOInicio.getElapsedTime(); }
+    void dorme(sf::Time quanto) override;
+
+    // The one every loop uses unless told otherwise.
+    static RelogioDoSistema& doPrograma();
+
+  private:
+    sf::Clock desdeOInicio;
+};

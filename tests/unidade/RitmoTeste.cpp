@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The Quirindal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Ritmo.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// What the player must get, in the policy's terms: a press right after input is read within
+// 2.5 ms; one after a long stillness within 50 ms; a window at rest wakes at most 30 times a
+// second, draws at most once a second, and comes back within five if uncovered.
+const sf::Time NapAnimadoMaximo = sf::microseconds(2500);
+const sf::Time SonoMaximo = sf::milliseconds(50);
+const sf::Time SonoEmRepousoMinimo = sf::microseconds(1000000 / 30);
+const sf::Time RepinturaMinima = sf::seconds(1.f);
+const sf::Time RepinturaMaxima = sf::seconds(5.f);
+
+const sf::Time T0 = sf::seconds(100.f);
+
+Evento De(TipoDeEvento tipo) { return {tipo, {}}; }
+
+void EsperaRepouso(const Ritmo& r, sf::Time agora, const char* quando) {
+    EXPECT_GE(r.sono(agora), SonoEmRepousoMinimo) << quando;
+    EXPECT_LE(r.sono(agora), SonoMaximo) << quando;
+}
+
+// The first moment, in 10 ms steps from `de`, at which the periodic redraw is due.
+sf::Time PrimeiraRepintura(const Ritmo& r, sf::Time de) {
+    sf::Time t = de;
+    while (!r.repinturaVencida(t) && t - de < sf::seconds(60.f)) {
+        t += sf::milliseconds(10);
+    }
+    return t - de;
+}
+} // namespace
+
+TEST(Ritmo, EntradaEncurtaOSonoPorUmMomento) {
+    const struct {
+        TipoDeEvento tipo;
+        bool acorda;
+    } casos[] = {
+        {TipoDeEvento::Mexeu, true},  {TipoDeEvento::CliqueEsquerdo, true},
+        {TipoDeEvento::Entrou, true}, {TipoDeEvento::Voltou, true},
+        {TipoDeEvento::Outro, false}, {TipoDeEvento::Fechar, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(static_cast<int>(caso.tipo));
+        Ritmo r(T0);
+        EXPECT_LE(r.sono(T0), NapAnimadoMaximo) << "a new window follows a click";
+        const sf::Time parado = T0 + sf::seconds(10.f);
+        EsperaRepouso(r, parado, "after ten seconds alone");
+
+        r.viu(De(caso.tipo), parado);
+        for (const sf::Time depois :
+             {sf::Time::Zero, sf::milliseconds(100), sf::milliseconds(400)}) {
+            if (caso.acorda) {
+                EXPECT_LE(r.sono(parado + depois), NapAnimadoMaximo) << depois.asMilliseconds();
+            } else {
+                EsperaRepouso(r, parado + depois, "an event that is no input");
+            }
+        }
+        EsperaRepouso(r, parado + sf::seconds(1.f), "a second after the event");
+    }
+}
+
+TEST(Ritmo, EntradaSeguidaMantemOSonoCurto) {
+    Ritmo r(T0);
+    // A hand moving for two seconds, an event every 300 ms: never a long sleep meanwhile.
+    sf::Time t = T0 + sf::seconds(10.f);
+    for (int i = 0; i < 7; ++i, t += sf::milliseconds(300)) {
+        r.viu(De(TipoDeEvento::Mexeu), t);
+        EXPECT_LE(r.sono(t + sf::milliseconds(290)), NapAnimadoMaximo) << i;
+    }
+    EsperaRepouso(r, t + sf::seconds(1.f), "once the hand stops");
+}
+
+TEST(Ritmo, RepinturaVemDeTemposEmTemposDesdeOUltimoQuadro) {
+    Ritmo r(T0);
+    const sf::Time primeira = PrimeiraRepintura(r, T0);
+    EXPECT_GE(primeira, RepinturaMinima);
+    EXPECT_LE(primeira, RepinturaMaxima);
+
+    // A frame shown for any reason puts the next one off by as much.
+    const sf::Time quadro = T0 + primeira - sf::milliseconds(500);
+    r.mostrou(quadro);
+    EXPECT_FALSE(r.repinturaVencida(T0 + primeira));
+    EXPECT_EQ(PrimeiraRepintura(r, quadro), primeira);
+
+    // Input alone draws nothing: the screen decides whether it changed anything.
+    r.viu(De(TipoDeEvento::CliqueEsquerdo), quadro + sf::milliseconds(10));
+    EXPECT_EQ(PrimeiraRepintura(r, quadro), primeira);
+}
+
+TEST(Ritmo, FocoOuPonteiroQueEntraPedemQuadro) {
+    const struct {
+        TipoDeEvento tipo;
+        bool pede;
+    } casos[] = {
+        {TipoDeEvento::Voltou, true}, {TipoDeEvento::Entrou, true},
+        {TipoDeEvento::Mexeu, false}, {TipoDeEvento::CliqueEsquerdo, false},
+        {TipoDeEvento::Outro, false}, {TipoDeEvento::Fechar, false},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(Ritmo::podeTerApagado(De(caso.tipo)), caso.pede) << static_cast<int>(caso.tipo);
+    }
+}
