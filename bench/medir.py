@@ -12,7 +12,7 @@ Under a private Xvfb with Mesa's software renderer:
      to its stdin); then `abertura` shows, step by step inside one fresh process, where the
      time to those first frames goes;
   3. at rest: CPU of all the program's threads (utime+stime, /proc/PID/stat) and wake-ups of
-     its main thread (voluntary context switches, /proc/PID/task/PID/status) over 10 s, with
+     its main thread (voluntary context switches, /proc/PID/task/PID/status) over 30 s, with
      each window opened from the menu by a click and left alone 5 s first; the reference is a
      bare SFML window run by the usual frugal loop (janela_nua --frugal), which every screen
      must not exceed, shown beside the game's own loop in the same bare window (--laco);
@@ -471,8 +471,8 @@ class Apertos:
 
 
 def cpu_cabe(cpu, referencia):
-    """Within the reference at the precision shown: both are counted in clock ticks (0.1 % of
-    a core over 10 s), and measured over slightly different times."""
+    """Within the reference at the precision shown: both are counted in clock ticks (one tick
+    is 0.03 % of a core over 30 s), and measured over slightly different times."""
     return round(cpu, 2) <= round(referencia, 2)
 
 
@@ -601,7 +601,7 @@ def main():
     p.add_argument("--repeticoes", type=int, default=5, help="time to first frame: runs each")
     p.add_argument("--assenta", type=float, default=5.0,
                    help="at rest: time left alone before measuring (s)")
-    p.add_argument("--mede", type=float, default=10.0, help="at rest: measured time (s)")
+    p.add_argument("--mede", type=float, default=30.0, help="at rest: measured time (s)")
     p.add_argument("--cliques", type=int, default=20, help="clicks after motion")
     p.add_argument("--parados", type=int, default=5, help="clicks after stillness")
     p.add_argument("--parado", type=float, default=5.0,

@@ -5,7 +5,7 @@
 # Builds (Release, in build-bench) and runs the speed report: frame cost of every screen against
 # its floor, time to first frame, CPU and wake-ups at rest, how soon a click is read,
 # click-to-frame latency and the Google Benchmark cases, all under a private virtual X server
-# with Mesa's software renderer (bench/medir.py). Takes about three and a half minutes; options
+# with Mesa's software renderer (bench/medir.py). Takes about six minutes; options
 # go to bench/medir.py (--help lists them).
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
