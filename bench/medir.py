@@ -172,8 +172,8 @@ class X:
 
 # --- Displayed frames ------------------------------------------------------------------------
 
-class Trocas:
-    """The swaps libtrocas.so logs to a file: (monotonic ns, drawable), in order."""
+class Registro:
+    """A log libtrocas.so appends to: one line of integers per event, read as it grows."""
 
     def __init__(self, pasta, nome):
         self.caminho = os.path.join(pasta, nome)
@@ -187,12 +187,13 @@ class Trocas:
             f.seek(self._pos)
             novo = f.read()
         self._pos += len(novo)
-        dados = self._resto + novo
-        linhas = dados.split(b"\n")
-        self._resto = linhas.pop()
-        for l in linhas:
-            t, d = l.split()
-            self.lista.append((int(t), int(d)))
+        linhas = (self._resto + novo).split(b"\n")
+        self._resto = linhas.pop()  # a line still being written
+        self.lista.extend(tuple(int(c) for c in l.split()) for l in linhas)
+
+
+class Trocas(Registro):
+    """The swaps: (monotonic ns, drawable), in order."""
 
     def espera(self, depois=0, janela=None, exceto=(), timeout=ESPERA, processo=None):
         """The first swap after `depois` (ns) of `janela` (any window but `exceto` if None)."""
@@ -447,24 +448,18 @@ def cliques_apos_repouso(b, p, tr, pr, jogo, n, parado):
     return r
 
 
-class Apertos:
-    """The presses libtrocas.so saw the program read (XCheckIfEvent handing a ButtonPress):
-    (monotonic ns, window, button), in order."""
-
-    def __init__(self, pasta, nome):
-        self.caminho = os.path.join(pasta, nome)
-        open(self.caminho, "wb").close()
+class Apertos(Registro):
+    """The presses the program read (XCheckIfEvent handing a ButtonPress): (monotonic ns,
+    window, button, x, y), in order."""
 
     def primeiro(self, depois, janela, timeout=2.0):
         """The first left-button press read after `depois` (ns) for `janela`, or None."""
         limite = time.monotonic() + timeout
         while True:
-            with open(self.caminho, "rb") as f:
-                for l in f.read().split(b"\n"):
-                    campos = l.split()
-                    if len(campos) == 5 and int(campos[0]) > depois and \
-                            int(campos[1]) == janela and campos[2] == b"1":
-                        return int(campos[0])
+            self.le()
+            for t, w, botao, _, _ in self.lista:
+                if t > depois and w == janela and botao == 1:
+                    return t
             if time.monotonic() >= limite:
                 return None
             time.sleep(0.005)
@@ -474,16 +469,6 @@ def cpu_cabe(cpu, referencia):
     """Within the reference at the precision shown: both are counted in clock ticks (one tick
     is 0.03 % of a core over 30 s), and measured over slightly different times."""
     return round(cpu, 2) <= round(referencia, 2)
-
-
-def mediana(v):
-    bons = [x for x in v if x is not None]
-    return statistics.median(bons) if bons else float("nan")
-
-
-def maximo(v):
-    bons = [x for x in v if x is not None]
-    return max(bons) if bons else float("nan")
 
 
 def secao_repouso_e_latencia(b, assenta, mede, cliques, parados, parado):
@@ -569,8 +554,8 @@ def secao_repouso_e_latencia(b, assenta, mede, cliques, parados, parado):
             ("after stillness: press -> frame", repousados, 1, None)]:
         v = [c[indice] for c in lista]
         bons = [x for x in v if x is not None]
-        med, mx = mediana(v), maximo(v)
-        mn = min(bons) if bons else float("nan")
+        med, mx, mn = ((statistics.median(bons), max(bons), min(bons)) if bons
+                       else (float("nan"),) * 3)
         if alvo is None:
             print("%-34s %10.1f %10.1f %10.1f %14s" % (nome, med, mx, mn, "none"))
             continue

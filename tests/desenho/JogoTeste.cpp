@@ -130,7 +130,7 @@ TEST_F(JogoNaJanela, PrimeiroQuadro) {
     ASSERT_EQ(jogo.Baralho.getTamanho(), 18);
     const sf::Image imagem = Quadro(jogo);
     EXPECT_TRUE(CorEm(imagem, 289, 168, Cores::Mesa));
-    EXPECT_FALSE(Perto(PixelEm(imagem, 290 + 50, 168), Cores::Mesa)) << "head card at x = 290";
+    EXPECT_FALSE(Perto(Sfml::Pixel(imagem, 290 + 50, 168), Cores::Mesa)) << "head card at x = 290";
     for (unsigned x : {100u, 249u, 398u, 547u}) {
         EXPECT_TRUE(CorEm(imagem, x + 50, 368, Cores::Verso));
     }

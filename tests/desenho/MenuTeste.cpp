@@ -140,7 +140,7 @@ template <class Cena> void EsperaMesmaPagina(unsigned largura, unsigned altura) 
         int diferentes = 0;
         for (unsigned y = 0; y < altura; ++y) {
             for (unsigned x = 0; x < largura; ++x) {
-                diferentes += PixelEm(copiada, x, y) != PixelEm(direta, x, y);
+                diferentes += Sfml::Pixel(copiada, x, y) != Sfml::Pixel(direta, x, y);
             }
         }
         EXPECT_EQ(diferentes, 0) << "frame " << quadro;

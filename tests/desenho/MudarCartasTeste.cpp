@@ -72,8 +72,8 @@ class EscolhaNaJanela : public testing::Test {
         std::vector<sf::Color> cores;
         for (int n = 1; n <= NumeroDeFiguras; ++n) {
             const sf::Vector2i c = CantoDaFigura(n);
-            cores.push_back(
-                PixelEm(imagem, static_cast<unsigned>(c.x + 50), static_cast<unsigned>(c.y + 68)));
+            cores.push_back(Sfml::Pixel(imagem, static_cast<unsigned>(c.x + 50),
+                                        static_cast<unsigned>(c.y + 68)));
         }
         return cores;
     }

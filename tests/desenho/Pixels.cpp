@@ -16,10 +16,6 @@ sf::Image Captura(sf::RenderWindow& janela) {
     return t.copyToImage();
 }
 
-sf::Color PixelEm(const sf::Image& imagem, unsigned x, unsigned y) {
-    return Sfml::Pixel(imagem, x, y);
-}
-
 bool Perto(sf::Color a, sf::Color b, int tolerancia) {
     return std::abs(a.r - b.r) <= tolerancia && std::abs(a.g - b.g) <= tolerancia &&
            std::abs(a.b - b.b) <= tolerancia;
@@ -32,7 +28,7 @@ std::string Descreve(sf::Color c) {
 
 testing::AssertionResult CorEm(const sf::Image& imagem, unsigned x, unsigned y,
                                sf::Color esperada) {
-    const sf::Color c = PixelEm(imagem, x, y);
+    const sf::Color c = Sfml::Pixel(imagem, x, y);
     if (Perto(c, esperada)) {
         return testing::AssertionSuccess();
     }
@@ -44,7 +40,7 @@ int ContaCor(const sf::Image& imagem, Area area, sf::Color cor, int tolerancia) 
     int n = 0;
     for (int y = area.y; y < area.y + area.altura; ++y) {
         for (int x = area.x; x < area.x + area.largura; ++x) {
-            if (Perto(PixelEm(imagem, static_cast<unsigned>(x), static_cast<unsigned>(y)), cor,
+            if (Perto(Sfml::Pixel(imagem, static_cast<unsigned>(x), static_cast<unsigned>(y)), cor,
                       tolerancia)) {
                 ++n;
             }
@@ -53,7 +49,7 @@ int ContaCor(const sf::Image& imagem, Area area, sf::Color cor, int tolerancia) 
     return n;
 }
 
-sf::Color CorDaTextura(const sf::Texture& t) { return PixelEm(t.copyToImage(), 50, 68); }
+sf::Color CorDaTextura(const sf::Texture& t) { return Sfml::Pixel(t.copyToImage(), 50, 68); }
 
 int FiguraDa(const sf::Texture& t) {
     if (t.getSize().x == 0) {

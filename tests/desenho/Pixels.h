@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Evento.h"
+#include "Sfml.h"
 
 #include <SFML/Graphics.hpp>
 #include <gtest/gtest.h>
@@ -43,9 +44,6 @@ std::string Descreve(sf::Color c);
 
 // Asserts the colour at (x, y), naming the place on failure.
 testing::AssertionResult CorEm(const sf::Image& imagem, unsigned x, unsigned y, sf::Color esperada);
-
-// The colour at (x, y).
-sf::Color PixelEm(const sf::Image& imagem, unsigned x, unsigned y);
 
 // A rectangle of window pixels: left, top, width, height.
 struct Area {

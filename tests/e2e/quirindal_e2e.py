@@ -273,8 +273,9 @@ class Xvfb:
 def anuncia_gerenciador_de_janelas(display):
     """Makes the server look like a desktop whose window manager follows EWMH, as players'
     desktops do: SFML 3 writes the UTF-8 title (_NET_WM_NAME) and the icon (_NET_WM_ICON)
-    only for such a manager, and leaves a bare server a Latin-1 WM_NAME without its accents. The check window
-    stays when this connection closes (RetainPermanent); the server has -noreset."""
+    only for such a manager, and leaves a bare server a Latin-1 WM_NAME without its accents.
+    The check window stays when this connection closes (RetainPermanent); the server has
+    -noreset."""
     x = ctypes.CDLL("libX11.so.6")
     vp, ul = ctypes.c_void_p, ctypes.c_ulong
     x.XOpenDisplay.restype, x.XOpenDisplay.argtypes = vp, [ctypes.c_char_p]

@@ -88,8 +88,8 @@ def por_nome(nomes):
 
 
 def vezes(erros, marca):
-    """How often a mark (a text, or a tuple of texts that mean the same) shows in erros."""
-    return sum(erros.count(m) for m in ((marca,) if isinstance(marca, str) else marca))
+    """How often a mark (a tuple of texts that mean the same) shows in erros."""
+    return sum(erros.count(m) for m in marca)
 
 
 class ArquivosRuinsTeste(e2e.CasoE2E):
@@ -188,7 +188,7 @@ class ArquivosRuinsTeste(e2e.CasoE2E):
                     self.assertEqual(set(todos) - lidos, set())
 
     def test_figuras_largas_demais_para_a_placa(self):
-        marca = "(%dx100" % LARGURA_DEMAIS  # SFML names the size, not the file
+        marca = ("(%dx100" % LARGURA_DEMAIS,)  # SFML names the size, not the file
         marcas = {"Imagens/Carta4.png": marca, "Imagens/BG2.jpg": marca}
         with e2e.Sessao(substituir={"Carta4.png": largo_demais("png"),
                                     "BG2.jpg": largo_demais("jpg")}) as s:
