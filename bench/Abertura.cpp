@@ -13,6 +13,7 @@
 #include "Janela.h"
 #include "Jogo.h"
 #include "Menu.h"
+#include "Sfml.h"
 
 #include <chrono>
 #include <cstdio>

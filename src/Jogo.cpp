@@ -6,6 +6,7 @@
 #include "Janela.h"
 #include "Laco.h"
 #include "Recursos.h"
+#include "Texto.h"
 
 #include <cstdlib>
 #include <ctime>

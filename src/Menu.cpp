@@ -9,6 +9,7 @@
 #include "MudarCartas.h"
 #include "Paginas.h"
 #include "Recursos.h"
+#include "Texto.h"
 
 namespace {
 constexpr float BotaoX = 300.f;

@@ -5,6 +5,7 @@
 
 #include "Janela.h"
 #include "Recursos.h"
+#include "Texto.h"
 
 bool TrataEventoLeitura(const Evento& evento, sf::RenderWindow& janela) {
     if (evento.tipo == TipoDeEvento::Fechar) {

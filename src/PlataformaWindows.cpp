@@ -59,4 +59,28 @@ const char* AjudaDosArquivos() {
            "Mais sobre o jogo e as licenças: LEIAME.txt, ao lado de quirindal.exe.\n";
 }
 
+namespace {
+Retangulo DoRect(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+} // namespace
+
+Monitor MonitorPrincipal() {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &info)) {
+        return {};
+    }
+    return {DoRect(info.rcMonitor), DoRect(info.rcWork)};
+}
+
+Moldura MolduraDe(sf::WindowHandle janela) {
+    RECT fora{}, dentro{};
+    POINT origem{0, 0};
+    if (!GetWindowRect(janela, &fora) || !GetClientRect(janela, &dentro) ||
+        !ClientToScreen(janela, &origem)) {
+        return {};
+    }
+    return {origem.x - fora.left, fora.right - (origem.x + dentro.right), origem.y - fora.top,
+            fora.bottom - (origem.y + dentro.bottom)};
+}
+
 } // namespace Plataforma

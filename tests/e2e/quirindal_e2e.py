@@ -212,11 +212,20 @@ class Imagem:
 # --- X server --------------------------------------------------------------------------------
 
 class Xvfb:
-    """A private X server; Xvfb picks a free display number itself (-displayfd)."""
+    """A private X server; Xvfb picks a free display number itself (-displayfd).
 
-    def __init__(self, tela="1280x1024x24"):
+    gerenciador: None, where the server only announces an EWMH window manager (enough for
+    titles and icons, and windows stay exactly where programs put them), or "openbox", a real
+    one started on it, which frames and places windows as on a desktop. monitores: RandR
+    monitors as (name, x, y, width, height), the first marked primary, as xrandr
+    --setmonitor makes them; None leaves the server's single screen."""
+
+    def __init__(self, tela="1280x1024x24", gerenciador=None, monitores=None):
         self.tela = tela
+        self.gerenciador = gerenciador
+        self.monitores = monitores
         self.processo = None
+        self.processo_gerenciador = None
         self.display = None
         self.registro = None  # the server's own messages
 
@@ -242,7 +251,17 @@ class Xvfb:
                         raise RuntimeError("o Xvfb terminou sem abrir uma tela")
                     numero += pedaco
             self.display = ":" + numero.decode().strip()
-            anuncia_gerenciador_de_janelas(self.display)
+            for i, (nome, x, y, largura, altura) in enumerate(self.monitores or ()):
+                # Physical sizes for about 96 dpi; a leading "*" marks the primary monitor.
+                geometria = "%d/%dx%d/%d+%d+%d" % (largura, largura * 254 // 960, altura,
+                                                   altura * 254 // 960, x, y)
+                subprocess.run(["xrandr", "--setmonitor", ("*" if i == 0 else "") + nome,
+                                geometria, "none"], env=self.env(), check=True,
+                               stdout=subprocess.DEVNULL)
+            if self.gerenciador is None:
+                anuncia_gerenciador_de_janelas(self.display)
+            else:
+                self._inicia_gerenciador()
         except BaseException:
             for fd in (leitura, escrita):
                 if fd is not None:
@@ -251,7 +270,24 @@ class Xvfb:
             raise
         return self
 
+    def _inicia_gerenciador(self):
+        self.processo_gerenciador = subprocess.Popen(
+            [self.gerenciador], env=self.env(), stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL, stderr=self.registro, preexec_fn=morre_com_o_pai)
+
+        def pronto():
+            if self.processo_gerenciador.poll() is not None:
+                raise RuntimeError("%s terminou ao iniciar" % self.gerenciador)
+            r = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env(),
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            return b"window id" in r.stdout
+
+        wait_until(pronto, mensagem="%s não assumiu a tela" % self.gerenciador)
+
     def __exit__(self, *exc):
+        if self.processo_gerenciador is not None:
+            encerra(self.processo_gerenciador)
+            self.processo_gerenciador = None
         if self.processo is not None:
             encerra(self.processo)
             self.processo = None
@@ -508,13 +544,13 @@ class Sessao:
     """Xvfb + working folder + running program; a context manager that cleans all up."""
 
     def __init__(self, cfg=None, remover=(), substituir=None, tela="1280x1024x24", sem_pastas=(),
-                 trocar_todos=None):
+                 trocar_todos=None, gerenciador=None, monitores=None):
         self.config = cfg or config()
         self._remover = remover
         self._substituir = substituir
         self._sem_pastas = sem_pastas
         self._trocar_todos = trocar_todos
-        self.xvfb = Xvfb(tela)
+        self.xvfb = Xvfb(tela, gerenciador, monitores)
         self.mesa = None
         self.programa = None
 

@@ -1,0 +1,110 @@
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Where the windows open, under a real window manager (openbox, which honours the position a
+program asks for) on the screens players own: each window, title bar and borders included,
+lies wholly on the primary monitor, centred, or, when it is larger than the monitor, with its
+top-left corner on it."""
+
+import os
+import re
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import quirindal_e2e as e2e
+from quirindal_e2e import BOTAO, FUNDO_MENU, TITULO_JOGO, TITULO_MENU, near
+
+# (name, screen, primary monitor (x, y, width, height), second monitor or None)
+TELAS = [
+    ("1920x1080", (1920, 1080), (0, 0, 1920, 1080), None),
+    ("1366x768", (1366, 768), (0, 0, 1366, 768), None),
+    ("1280x800", (1280, 800), (0, 0, 1280, 800), None),
+    ("2560x1080", (2560, 1080), (0, 0, 2560, 1080), None),
+    # Two monitors side by side, the primary on the right.
+    ("3840x1080", (3840, 1080), (1920, 0, 1920, 1080), (0, 0, 1920, 1080)),
+    # A netbook: smaller than the card gallery.
+    ("1024x600", (1024, 600), (0, 0, 1024, 600), None),
+]
+
+# The menu's buttons and the window each opens: (point, title, size).
+JANELAS = [
+    ((400, 120), TITULO_JOGO, (900, 550)),
+    ((400, 220), "Tutorial", (800, 600)),
+    ((400, 320), "Mudar Cartas", (754, 665)),
+    ((400, 420), "Sobre o Jogo", (600, 375)),
+]
+SAIR = (400, 520)
+
+# Centred to within the frame's own thickness: the title bar goes above the centred window.
+FOLGA_DO_CENTRO = 40
+
+
+def moldura(s, janela):
+    """The frame's extents (left, right, top, bottom), as the window manager publishes them."""
+    texto = s.x("xprop", "-id", str(janela.id), "_NET_FRAME_EXTENTS")
+    numeros = re.findall(r"\d+", texto.split("=", 1)[-1])
+    return tuple(int(n) for n in numeros) if len(numeros) == 4 else None
+
+
+class LugarDasJanelas(e2e.CasoE2E):
+    def confere(self, s, janela, monitor, rotulo):
+        i = janela.info()
+        extensao = moldura(s, janela)
+        self.assertIsNotNone(extensao, "%s: o openbox não emoldurou a janela" % rotulo)
+        esq, dir_, topo, base = extensao
+        x0, y0 = i["x"] - esq, i["y"] - topo
+        x1, y1 = i["x"] + i["largura"] + dir_, i["y"] + i["altura"] + base
+        mx, my, ml, ma = monitor
+        onde = "%s: moldura de (%d, %d) a (%d, %d), monitor %r" % (rotulo, x0, y0, x1, y1, monitor)
+        # The top-left corner, and with it the title bar, is always on the monitor.
+        self.assertGreaterEqual(x0, mx, onde)
+        self.assertGreaterEqual(y0, my, onde)
+        for eixo, de, ate, inicio, tamanho in (("x", x0, x1, mx, ml), ("y", y0, y1, my, ma)):
+            if ate - de <= tamanho:
+                self.assertLessEqual(ate, inicio + tamanho, onde)
+                meio, centro = (de + ate) / 2, inicio + tamanho / 2
+                self.assertLessEqual(abs(meio - centro), FOLGA_DO_CENTRO,
+                                     onde + " fora do centro em " + eixo)
+        print(onde)
+
+    def confere_quando_assentar(self, s, janela, monitor, rotulo):
+        """The window is moved as it opens, and the manager follows a moment later: the
+        check must hold within a few seconds."""
+        limite = time.monotonic() + 5
+        while True:
+            try:
+                return self.confere(s, janela, monitor, rotulo)
+            except AssertionError:
+                if time.monotonic() > limite:
+                    raise
+                time.sleep(0.1)
+
+    def test_cada_janela_na_tela(self):
+        for nome, (largura, altura), primario, segundo in TELAS:
+            with self.subTest(nome):
+                monitores = None
+                if segundo is not None:
+                    monitores = [("primario",) + primario, ("segundo",) + segundo]
+                with e2e.Sessao(tela="%dx%dx24" % (largura, altura), gerenciador="openbox",
+                                monitores=monitores) as s:
+                    menu = s.janela(TITULO_MENU)
+                    menu.espera_desenho(lambda img: near(img.pixel(310, 100), BOTAO)
+                                        and near(img.pixel(100, 300), FUNDO_MENU),
+                                        mensagem="o menu não desenhou")
+                    self.confere_quando_assentar(s, menu, primario, nome + " menu")
+                    for botao, titulo, tamanho in JANELAS:
+                        menu.clica(*botao)
+                        janela = s.janela(titulo)
+                        e2e.wait_until(lambda: janela.tamanho() == tamanho)
+                        self.confere_quando_assentar(s, janela, primario,
+                                                     "%s %s" % (nome, titulo))
+                        janela.fecha()
+                        janela.espera_sumir()
+                    menu.clica(*SAIR)
+                    self.assertEqual(s.programa.espera_fim(), 0, s.programa.erros())
+
+
+if __name__ == "__main__":
+    e2e.principal()
