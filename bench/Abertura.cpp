@@ -32,7 +32,7 @@ void Mede(const char* tela, const char* etapa, const std::function<void()>& f) {
 }
 
 void AbreOJogo(const char* tela, const EstadoMenu& menu) {
-    sf::RenderWindow janela;
+    JanelaDeTela janela;
     std::unique_ptr<TelaDoJogo> jogo;
     Mede(tela, "open the 900x550 window (AbreJanela)",
          [&] { AbreJanela(janela, 900, 550, "Quirindal!"); });
@@ -49,7 +49,7 @@ void AbreOJogo(const char* tela, const EstadoMenu& menu) {
 
 int main() {
     std::printf("%-26s %-52s %9s\n", "window", "step", "ms");
-    sf::RenderWindow janelaDoMenu;
+    JanelaDeTela janelaDoMenu;
     std::unique_ptr<TelaDoMenu> menu;
     Mede("menu", "open the 800x600 window (AbreJanela)",
          [&] { AbreJanela(janelaDoMenu, 800, 600, "Menu de Opções"); });

@@ -542,7 +542,7 @@ int main(int argc, char** argv) {
                 "screen's background picture + display\n");
     bool primeira = true;
     for (const Caso& c : casos) {
-        sf::RenderWindow janela;
+        JanelaDeTela janela;
         AbreJanela(janela, c.largura, c.altura, "quadros");
         if (primeira) {
             const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

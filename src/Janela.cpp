@@ -31,18 +31,28 @@ std::optional<sf::Vector2i> LugarDaJanela(const Plataforma::Monitor& monitor, sf
                              moldura.topo + altura + moldura.base));
 }
 
-void AbreJanela(sf::RenderWindow& janela, unsigned largura, unsigned altura,
-                const char* tituloUtf8) {
-    Sfml::CriaJanela(janela, {largura, altura}, Utf8(tituloUtf8),
-                     sf::Style::Titlebar | sf::Style::Close);
-    // SFML 2.5 on X11 centres a window by the screen's width in both directions, which puts
-    // it below the bottom of every widescreen; SFML 3 leaves it to the window manager. The
-    // window is already shown by now, but not yet drawn: move it before its first frame.
-    const std::optional<sf::Vector2i> lugar =
-        LugarDaJanela(Plataforma::MonitorPrincipal(), janela.getSize(),
-                      Plataforma::MolduraDe(Sfml::Alca(janela)));
-    if (lugar) {
-        janela.setPosition(*lugar);
+JanelaDeTela::~JanelaDeTela() {
+    close(); // SFML lets go of the window before it goes away
+}
+
+void JanelaDeTela::abre(unsigned largura, unsigned altura, const char* tituloUtf8) {
+    close();
+    nativa.reset();
+    const sf::Vector2u tamanho(largura, altura);
+    const Plataforma::Monitor monitor = Plataforma::MonitorPrincipal();
+    nativa = Plataforma::CriaJanelaNativa(tamanho, tituloUtf8);
+    if (nativa) {
+        // Placed before it is shown: SFML shows it as it takes it over.
+        if (const auto lugar = LugarDaJanela(monitor, tamanho, nativa->moldura())) {
+            nativa->poeEm(*lugar);
+        }
+        create(nativa->alca());
+    } else {
+        Sfml::CriaJanela(*this, tamanho, Utf8(tituloUtf8), sf::Style::Titlebar | sf::Style::Close);
+        if (const auto lugar =
+                LugarDaJanela(monitor, getSize(), Plataforma::MolduraDe(Sfml::Alca(*this)))) {
+            setPosition(*lugar);
+        }
     }
-    PoeIcone(janela);
+    PoeIcone(*this);
 }

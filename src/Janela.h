@@ -7,13 +7,31 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
+#include <memory>
 #include <optional>
 
-// Every screen opens a fixed-size window at 32 bits per pixel, with its title and the game's
-// icon, centred on the monitor and wholly on it (LugarDaJanela). Titlebar goes with Close:
-// on X11 window managers Close alone shows neither a title nor a close control.
-void AbreJanela(sf::RenderWindow& janela, unsigned largura, unsigned altura,
-                const char* tituloUtf8);
+// A screen's window: fixed size, 32 bits per pixel, its title, a title bar with a close
+// control (on X11 managers Close alone shows neither) and the game's icon, opened centred on
+// the monitor and wholly on it (LugarDaJanela), shown right there from the start.
+class JanelaDeTela : public sf::RenderWindow {
+  public:
+    JanelaDeTela() = default;
+    ~JanelaDeTela() override;
+    JanelaDeTela(const JanelaDeTela&) = delete;
+    JanelaDeTela& operator=(const JanelaDeTela&) = delete;
+
+    // Opens (or opens again) the window.
+    void abre(unsigned largura, unsigned altura, const char* tituloUtf8);
+
+  private:
+    // The window the platform made for SFML to draw in, where it makes one.
+    std::unique_ptr<Plataforma::JanelaNativa> nativa;
+};
+
+inline void AbreJanela(JanelaDeTela& janela, unsigned largura, unsigned altura,
+                       const char* tituloUtf8) {
+    janela.abre(largura, altura, tituloUtf8);
+}
 
 // Where the top-left corner of a window's frame goes: the window centred on the monitor, as
 // Windows and SFML 2.6 place it, then moved the least it takes for the frame to lie in the

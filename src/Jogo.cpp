@@ -275,7 +275,7 @@ void TelaDoJogo::desenha(sf::RenderTarget& janela) {
 }
 
 void TelaJogo(const sf::Texture& TexC1, const sf::Texture& TexC2, const sf::Texture& TexC3) {
-    sf::RenderWindow window;
+    JanelaDeTela window;
     AbreJanela(window, 900, 550, "Quirindal!");
     TelaDoJogo tela(TexC1, TexC2, TexC3);
     RodaTela(window, tela);

@@ -116,7 +116,7 @@ bool TelaDoMenu::trataEvento(const Evento& evento, sf::RenderWindow& janela) {
 void TelaDoMenu::desenha(sf::RenderTarget& janela) { cena.desenha(janela); }
 
 void TelaMenu() {
-    sf::RenderWindow window;
+    JanelaDeTela window;
     AbreJanela(window, 800, 600, "Menu de Opções");
     TelaDoMenu menu;
     menu.estado.carregaCartasPadrao();

@@ -193,7 +193,7 @@ void TelaDeEscolha::desenha(sf::RenderTarget& janela) { cena.desenha(janela, est
 
 void TelaMudarCartas(sf::Texture& ImgC1, sf::Texture& ImgC2, sf::Texture& ImgC3, int& controle1,
                      int& controle2) {
-    sf::RenderWindow window;
+    JanelaDeTela window;
     AbreJanela(window, 754, 665, "Mudar Cartas");
     TelaDeEscolha tela(ImgC1, ImgC2, ImgC3, controle1, controle2);
     RodaTela(window, tela);

@@ -81,7 +81,7 @@ void CenaSobre::desenha(sf::RenderTarget& janela) const {
 
 namespace {
 template <class Cena> void AbreLeitura(unsigned largura, unsigned altura, const char* titulo) {
-    sf::RenderWindow window;
+    JanelaDeTela window;
     AbreJanela(window, largura, altura, titulo);
     TelaDeLeitura<Cena> tela;
     RodaTela(window, tela);

@@ -3,9 +3,12 @@
 
 #pragma once
 
+#include <SFML/System/Vector2.hpp>
 #include <SFML/Window/WindowHandle.hpp>
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
 // What differs between the systems the game runs on; CMake picks PlataformaPosix.cpp or
 // PlataformaWindows.cpp. Everything else is the same code everywhere.
@@ -44,6 +47,26 @@ struct Moldura {
     int esquerda = 0, direita = 0, topo = 0, base = 0;
 };
 Moldura MolduraDe(sf::WindowHandle janela);
+
+// A window made by the platform itself, not yet shown, for SFML to draw in. Where SFML would
+// show its own window in the wrong place first (X11: SFML 2.5 below the screen, SFML 3 where
+// the window manager likes), the game makes the window, puts it where it belongs, and only then
+// hands it to SFML, which shows it. The window goes away with this object, which must outlive
+// SFML's use of it.
+class JanelaNativa {
+  public:
+    virtual ~JanelaNativa() = default;
+    virtual sf::WindowHandle alca() const = 0;
+    // The frame the window manager will draw around it, asked before it is shown.
+    virtual Moldura moldura() const = 0;
+    // Where the frame's top-left corner goes when the window is shown.
+    virtual void poeEm(sf::Vector2i lugar) = 0;
+};
+
+// A fixed-size window with a title bar and a close control, titled `tituloUtf8`. Null where
+// SFML's own windows open in the right place (Windows) or the platform can't make one; the
+// caller then lets SFML open the window and moves it.
+std::unique_ptr<JanelaNativa> CriaJanelaNativa(sf::Vector2u tamanho, const std::string& tituloUtf8);
 
 } // namespace Plataforma
 

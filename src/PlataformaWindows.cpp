@@ -72,6 +72,9 @@ Monitor MonitorPrincipal() {
     return {DoRect(info.rcMonitor), DoRect(info.rcWork)};
 }
 
+// SFML opens its windows centred on the primary monitor, as the game wants them.
+std::unique_ptr<JanelaNativa> CriaJanelaNativa(sf::Vector2u, const std::string&) { return nullptr; }
+
 Moldura MolduraDe(sf::WindowHandle janela) {
     RECT fora{}, dentro{};
     POINT origem{0, 0};

@@ -22,7 +22,7 @@ class CartaNaJanela : public testing::Test {
         return Captura(janela);
     }
 
-    sf::RenderWindow janela;
+    JanelaDeTela janela;
     sf::Texture c1, c2, c3;
 };
 } // namespace

@@ -38,7 +38,7 @@ class JogoNaJanela : public testing::Test {
 
     void Clica(int x, int y) { TrataEventoJogo(CliqueEm(x, y), janela, jogo); }
 
-    sf::RenderWindow janela;
+    JanelaDeTela janela;
     const sf::Texture c1 = TexturaSolida(101, 137, Tipo1);
     const sf::Texture c2 = TexturaSolida(101, 137, Tipo2);
     const sf::Texture c3 = TexturaSolida(101, 137, Tipo3);

@@ -84,7 +84,7 @@ class LacoDoJogo : public testing::Test {
         Preenche(tela.jogo.Baralho, {2, 1, 3, 1, 2});
     }
 
-    sf::RenderWindow janela;
+    JanelaDeTela janela;
     const sf::Texture c1 = TexturaSolida(101, 137, Tipo1);
     const sf::Texture c2 = TexturaSolida(101, 137, Tipo2);
     const sf::Texture c3 = TexturaSolida(101, 137, Tipo3);
@@ -179,7 +179,7 @@ TEST_F(LacoDoJogo, CliqueQueMudaAMesaFazUmQuadroNovo) {
 }
 
 TEST(Laco, EventosDoMenuSaoGuardadosEnquantoOutraTelaRoda) {
-    sf::RenderWindow menu, tutorial;
+    JanelaDeTela menu, tutorial;
     AbreJanela(menu, 800, 600, "Menu de Opções");
     TelaDoMenu telaMenu;
     Laco lacoMenu(menu, telaMenu);
@@ -206,7 +206,7 @@ TEST(Laco, EventosDoMenuSaoGuardadosEnquantoOutraTelaRoda) {
 }
 
 TEST(Laco, DoisCliquesNoMesmoQuadroDaEscolha) {
-    sf::RenderWindow janela;
+    JanelaDeTela janela;
     AbreJanela(janela, 754, 665, "Mudar Cartas");
     sf::Texture TexC1, TexC2, TexC3;
     int c1 = 1, c2 = 2;
@@ -280,7 +280,7 @@ TEST(Laco, QuadrosFirmesNaoLeemArquivosNemCriamTexturas) {
         {"about", 600, 375, [] { return std::make_unique<TelaDeLeitura<CenaSobre>>(); }},
     };
     for (const Caso& caso : casos) {
-        sf::RenderWindow janela;
+        JanelaDeTela janela;
         AbreJanela(janela, caso.largura, caso.altura, "firme");
         const std::unique_ptr<Tela> tela = caso.cria();
         Laco laco(janela, *tela);

@@ -93,7 +93,7 @@ TEST(Macaco, JogoGuardaSuasRegrasSobCliquesAoAcaso) {
     const sf::Texture c3 = TexturaSolida(101, 137, sf::Color::Blue);
     Macaco macaco(semente, {100, 201, 249, 350, 399, 500, 549, 650, 698, 799, 150, 400, 500, 750},
                   {300, 437, 480, 530}, 900, 550);
-    sf::RenderWindow janela;
+    JanelaDeTela janela;
     int jogos = 0, trincas = 0, vitorias = 0, derrotas = 0;
 
     auto novoJogo = [&](EstadoJogo& jogo) {

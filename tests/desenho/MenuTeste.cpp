@@ -12,7 +12,7 @@ class MenuNaJanela : public testing::Test {
   protected:
     MenuNaJanela() { AbreJanela(janela, 800, 600, "Menu de Opções"); }
 
-    sf::RenderWindow janela;
+    JanelaDeTela janela;
     EstadoMenu estado;
 };
 
@@ -73,7 +73,7 @@ const sf::Color FundoTutorial(30, 30, 30), FiguraTutorial(100, 100, 180), FundoS
 
 // One frame of a reading page, read back.
 template <class Cena> sf::Image Pagina(unsigned largura, unsigned altura, const char* titulo) {
-    sf::RenderWindow janela;
+    JanelaDeTela janela;
     AbreJanela(janela, largura, altura, titulo);
     const Cena cena;
     cena.desenha(janela);
@@ -129,7 +129,7 @@ TEST(Leitura, SobreFundoETextoPreto) {
 // The page composed once and copied each frame shows exactly what drawing it does.
 template <class Cena> void EsperaMesmaPagina(unsigned largura, unsigned altura) {
     const sf::Image direta = Pagina<Cena>(largura, altura, "direta");
-    sf::RenderWindow janela;
+    JanelaDeTela janela;
     AbreJanela(janela, largura, altura, "composta");
     TelaDeLeitura<Cena> tela;
     for (int quadro = 0; quadro < 2; ++quadro) {
@@ -153,7 +153,7 @@ TEST(Leitura, PaginaCompostaIgualADesenhada) {
 }
 
 TEST(Leitura, SoOFecharAge) {
-    sf::RenderWindow janela;
+    JanelaDeTela janela;
     AbreJanela(janela, 600, 375, "Sobre o Jogo");
     for (const Evento& e : {CliqueEm(10, 10), Mexida(300, 200), DeTipo(TipoDeEvento::Voltou)}) {
         EXPECT_FALSE(TrataEventoLeitura(e, janela));

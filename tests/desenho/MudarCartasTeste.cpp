@@ -78,7 +78,7 @@ class EscolhaNaJanela : public testing::Test {
         return cores;
     }
 
-    sf::RenderWindow janela;
+    JanelaDeTela janela;
     sf::Texture TexC1, TexC2, TexC3;
     int c1 = 1, c2 = 2;
     std::optional<EstadoMudarCartas> estado;
