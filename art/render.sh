@@ -29,15 +29,29 @@ confere() { # arquivo largura altura
     fi
 }
 
-png() { # svg saida largura altura
+png1() { # svg saida largura altura
     rsvg-convert -w "$3" -h "$4" -o "$2" "$1"
     confere "$2" "$3" "$4"
 }
 
-jpg() { # svg saida largura altura  (JPEG não tem transparência: achata sobre preto)
+jpg1() { # svg saida largura altura  (JPEG não tem transparência: achata sobre preto)
     rsvg-convert -w "$3" -h "$4" -o "$tmp/j.png" "$1"
     convert "$tmp/j.png" -background black -flatten -strip -quality 90 "$2"
     confere "$2" "$3" "$4"
+}
+
+# As figuras do jogo saem também em dobro (Carta1@2x.png ao lado de Carta1.png), para as telas
+# de alta densidade: acima da escala 1 o jogo desenha com elas.
+dobro() { # saida -> saida com @2x antes da extensão
+    echo "${1%.*}@2x.${1##*.}"
+}
+png() { # svg saida largura altura
+    png1 "$1" "$2" "$3" "$4"
+    png1 "$1" "$(dobro "$2")" $(($3 * 2)) $(($4 * 2))
+}
+jpg() { # svg saida largura altura
+    jpg1 "$1" "$2" "$3" "$4"
+    jpg1 "$1" "$(dobro "$2")" $(($3 * 2)) $(($4 * 2))
 }
 
 mkdir -p Imagens
@@ -58,14 +72,14 @@ png art/tutorial.svg       Imagens/TutorialFundo.png     800 600
 png art/tutorial1.svg      Imagens/Tutorial1.png         400 250
 jpg art/sobre.svg          Imagens/Sj.jpg                600 375
 
-# Ícone: o das janelas (64 × 64) e os tamanhos do tema hicolor do pacote. Os de 16 e 32
+# Ícone: o das janelas (64 × 64, e 128 × 128 em dobro) e os tamanhos do tema hicolor do pacote. Os de 16 e 32
 # saem do desenho simplificado, que não vira borrão.
 mkdir -p pacote/icones
 for lado in 16 32; do
-    png art/icone-pequeno.svg "pacote/icones/$lado.png" "$lado" "$lado"
+    png1 art/icone-pequeno.svg "pacote/icones/$lado.png" "$lado" "$lado"
 done
 for lado in 48 64 128 256; do
-    png art/icone.svg "pacote/icones/$lado.png" "$lado" "$lado"
+    png1 art/icone.svg "pacote/icones/$lado.png" "$lado" "$lado"
 done
 png art/icone.svg Imagens/Icone.png 64 64
 

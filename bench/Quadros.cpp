@@ -244,7 +244,7 @@ Caso Menu() {
         b.setPosition(sf::Vector2f(300.f, 95.f + 100.f * static_cast<float>(i)));
         botoes->push_back(b);
     }
-    auto rotulos = std::make_shared<std::vector<sf::Text>>();
+    auto rotulos = std::make_shared<std::vector<Letreiro>>();
     const std::pair<const char*, sf::Vector2f> textos[] = {{"Jogar", {385, 100}},
                                                            {"Tutorial", {375, 200}},
                                                            {"Mudar Cartas", {335, 300}},
@@ -258,8 +258,8 @@ Caso Menu() {
         {"background BG2.jpg",
          Desenha(Figura(Recursos::Textura("Imagens/BG2.jpg"), sf::IntRect({0, 0}, {800, 600})))},
         {"5 buttons", DesenhaTodos<sf::Sprite>(botoes)},
-        {"5 button labels", DesenhaTodos<sf::Text>(rotulos)},
-        {"title", Desenha(std::make_shared<const sf::Text>(TextoFixo(
+        {"5 button labels", DesenhaTodos<Letreiro>(rotulos)},
+        {"title", Desenha(std::make_shared<const Letreiro>(TextoFixo(
                       Recursos::FonteTitulos(), "Quirindal", 30, sf::Color::Yellow, 40, 70)))},
     };
     return c;
@@ -330,14 +330,14 @@ Caso Jogo(const std::shared_ptr<const CartasDoMenu>& cartas) {
     EstadoJogo* const jogo = &e; // owned by c.tela, which outlives every use
 
     // Mirrors CenaJogo::desenha.
-    auto fixos = std::make_shared<const std::vector<sf::Text>>(std::vector<sf::Text>{
+    auto fixos = std::make_shared<const std::vector<Letreiro>>(std::vector<Letreiro>{
         TextoFixo(Recursos::FonteTitulos(), "Baralho:", 30, sf::Color::Black, 10, 60,
                   sf::Text::Bold),
         TextoFixo(Recursos::FonteTitulos(), "Mao:", 30, sf::Color::Black, 10, 260, sf::Text::Bold),
         TextoFixo(Recursos::FonteTextos(), "Comprar", 30, sf::Color::Black, 215, 485),
         TextoFixo(Recursos::FonteTextos(), "Sair", 30, sf::Color::Black, 595, 485),
         TextoFixo(Recursos::FonteTitulos(), "Quirindal", 50, sf::Color::Yellow, 330, 0)});
-    auto avisos = std::make_shared<const std::vector<sf::Text>>(std::vector<sf::Text>{
+    auto avisos = std::make_shared<const std::vector<Letreiro>>(std::vector<Letreiro>{
         TextoFixo(Recursos::FonteTextos(), "Adicionou", 30, sf::Color::Red, 680, 250),
         TextoFixo(Recursos::FonteTextos(), "Removeu", 30, sf::Color::Green, 530, 250)});
     const Passo fundo =
@@ -358,8 +358,8 @@ Caso Jogo(const std::shared_ptr<const CartasDoMenu>& cartas) {
         {"deck, 28 cards", baralho},
         {"hand, 5 cards", mao},
         {"2 buttons", botoes},
-        {"5 labels and title", DesenhaTodos<sf::Text>(fixos)},
-        {"Adicionou, Removeu", DesenhaTodos<sf::Text>(avisos)},
+        {"5 labels and title", DesenhaTodos<Letreiro>(fixos)},
+        {"Adicionou, Removeu", DesenhaTodos<Letreiro>(avisos)},
         {"result (Voce Perdeu)", resultado},
     };
 
@@ -369,14 +369,14 @@ Caso Jogo(const std::shared_ptr<const CartasDoMenu>& cartas) {
         Limpa()(j);
         fundo(j);
         botoes(j);
-        DesenhaTodos<sf::Text>(fixos)(j);
+        DesenhaTodos<Letreiro>(fixos)(j);
     });
     const Passo emFaixas = [cartas, jogo](sf::RenderTarget& j) {
         DeckEmFaixas(*cartas, j, jogo->Baralho);
     };
     const Passo resto = [=](sf::RenderTarget& j) {
         mao(j);
-        DesenhaTodos<sf::Text>(avisos)(j);
+        DesenhaTodos<Letreiro>(avisos)(j);
         resultado(j);
     };
     c.variantes = {
@@ -393,8 +393,8 @@ Caso Jogo(const std::shared_ptr<const CartasDoMenu>& cartas) {
              emFaixas(j);
              mao(j);
              botoes(j);
-             DesenhaTodos<sf::Text>(fixos)(j);
-             DesenhaTodos<sf::Text>(avisos)(j);
+             DesenhaTodos<Letreiro>(fixos)(j);
+             DesenhaTodos<Letreiro>(avisos)(j);
              resultado(j);
          }},
         {"both",
@@ -470,7 +470,7 @@ Caso Tutorial() {
              j.draw(s);
          }},
         {"rules text, 10 lines",
-         Desenha(std::make_shared<const sf::Text>(
+         Desenha(std::make_shared<const Letreiro>(
              TextoFixo(Recursos::FonteTextos(), TextoTutorial, 21, sf::Color::White, 5, 250)))},
     };
     return c;
@@ -487,13 +487,13 @@ Caso Sobre() {
     c.camadas = {
         {"clear", Limpa()},
         {"background Sj.jpg", Fundo("Imagens/Sj.jpg", 600, 375, false)},
-        {"text, 22 lines", Desenha(std::make_shared<const sf::Text>(TextoFixo(
+        {"text, 22 lines", Desenha(std::make_shared<const Letreiro>(TextoFixo(
                                Recursos::FonteTextos(), TextoSobre, 15, sf::Color::Black, 5, 0)))},
     };
     return c;
 }
 
-std::string Tamanho(const Caso& c) {
+std::string TamanhoDoCaso(const Caso& c) {
     return std::to_string(c.largura) + "x" + std::to_string(c.altura);
 }
 
@@ -564,8 +564,8 @@ int main(int argc, char** argv) {
         const double razaoMediana = r[0].mediana / r[1].mediana;
         const bool ok = razao <= c.alvo;
         std::printf("%-36s %-8s %9.3f %9.3f %6.2fx %13.2fx  <=%.1fx  %s%s\n", c.nome.c_str(),
-                    Tamanho(c).c_str(), r[0].ms, r[1].ms, razao, razaoMediana, c.alvo, Veredito(ok),
-                    ok == (razaoMediana <= c.alvo) ? "" : " (median: other side)");
+                    TamanhoDoCaso(c).c_str(), r[0].ms, r[1].ms, razao, razaoMediana, c.alvo,
+                    Veredito(ok), ok == (razaoMediana <= c.alvo) ? "" : " (median: other side)");
         std::fflush(stdout);
         if (saida) {
             saida << "quadro\t" << c.nome << '\t' << r[0].ms << '\t' << r[1].ms << '\t' << razao

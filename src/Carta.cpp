@@ -34,7 +34,7 @@ void Carta::imprimeCarta(const sf::Texture& TexC1, const sf::Texture& TexC2,
         tex = &Recursos::Textura("Imagens/CartaTras.png");
         break;
     }
-    sf::Sprite C(*tex);
+    sf::Sprite C = Recursos::Figura(*tex);
     C.setPosition(sf::Vector2f(posX, posY));
     Janela.draw(C);
 }

@@ -3,15 +3,25 @@
 
 #include "Icone.h"
 
+#include "Recursos.h"
 #include "Sfml.h"
 
 #include <SFML/Graphics/Image.hpp>
 
+#include <optional>
+#include <string>
+
 namespace {
 const sf::Image& Icone() {
     static const sf::Image icone = [] {
+        // Larger where pictures are: desktops take what size they like from the window.
+        const std::string umX = "Imagens/Icone.png";
+        const std::optional<std::string> dobro =
+            Recursos::Densidade() > 1 ? Recursos::VersaoEmDobro(umX) : std::nullopt;
         sf::Image lida;
-        Sfml::Carrega(lida, "Imagens/Icone.png");
+        if (!dobro || !Sfml::Carrega(lida, *dobro)) {
+            Sfml::Carrega(lida, umX);
+        }
         return lida;
     }();
     return icone;

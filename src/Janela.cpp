@@ -3,6 +3,7 @@
 
 #include "Janela.h"
 
+#include "Escala.h"
 #include "Icone.h"
 #include "Sfml.h"
 #include "Texto.h"
@@ -38,7 +39,8 @@ JanelaDeTela::~JanelaDeTela() {
 void JanelaDeTela::abre(unsigned largura, unsigned altura, const char* tituloUtf8) {
     close();
     nativa.reset();
-    const sf::Vector2u tamanho(largura, altura);
+    const double escala = Escala::Atual();
+    const sf::Vector2u tamanho(Escala::EmPixels(largura, escala), Escala::EmPixels(altura, escala));
     const Plataforma::Monitor monitor = Plataforma::MonitorPrincipal();
     nativa = Plataforma::CriaJanelaNativa(tamanho, tituloUtf8);
     if (nativa) {
@@ -54,5 +56,10 @@ void JanelaDeTela::abre(unsigned largura, unsigned altura, const char* tituloUtf
             setPosition(*lugar);
         }
     }
+    // Exactly the scale in both directions, so drawing and clicks agree to the pixel; where
+    // the size was rounded, the last device pixel holds a fraction of a 1x one.
+    setView(sf::View(sf::FloatRect(sf::Vector2f(0.f, 0.f),
+                                   sf::Vector2f(static_cast<float>(tamanho.x / escala),
+                                                static_cast<float>(tamanho.y / escala)))));
     PoeIcone(*this);
 }

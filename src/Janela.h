@@ -7,12 +7,14 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
 // A screen's window: fixed size, 32 bits per pixel, its title, a title bar with a close
 // control (on X11 managers Close alone shows neither) and the game's icon, opened centred on
-// the monitor and wholly on it (LugarDaJanela), shown right there from the start.
+// the monitor and wholly on it (LugarDaJanela), shown right there from the start. At the run's
+// scale it opens that many times larger, and its view keeps the screen's own 1x coordinates.
 class JanelaDeTela : public sf::RenderWindow {
   public:
     JanelaDeTela() = default;
@@ -20,7 +22,7 @@ class JanelaDeTela : public sf::RenderWindow {
     JanelaDeTela(const JanelaDeTela&) = delete;
     JanelaDeTela& operator=(const JanelaDeTela&) = delete;
 
-    // Opens (or opens again) the window.
+    // Opens (or opens again) the window, `largura` x `altura` 1x pixels.
     void abre(unsigned largura, unsigned altura, const char* tituloUtf8);
 
   private:
@@ -31,6 +33,26 @@ class JanelaDeTela : public sf::RenderWindow {
 inline void AbreJanela(JanelaDeTela& janela, unsigned largura, unsigned altura,
                        const char* tituloUtf8) {
     janela.abre(largura, altura, tituloUtf8);
+}
+
+// A screen's window size, in its own 1x pixels.
+struct Tamanho {
+    unsigned largura, altura;
+};
+constexpr Tamanho TamanhoDoMenu{800, 600};
+constexpr Tamanho TamanhoDoJogo{900, 550};
+constexpr Tamanho TamanhoDoTutorial{800, 600};
+constexpr Tamanho TamanhoDoSobre{600, 375};
+constexpr Tamanho TamanhoDaEscolha{754, 665};
+// The widest and the tallest of them: where that fits, every window does.
+constexpr Tamanho MaiorTamanho{
+    std::max({TamanhoDoMenu.largura, TamanhoDoJogo.largura, TamanhoDoTutorial.largura,
+              TamanhoDoSobre.largura, TamanhoDaEscolha.largura}),
+    std::max({TamanhoDoMenu.altura, TamanhoDoJogo.altura, TamanhoDoTutorial.altura,
+              TamanhoDoSobre.altura, TamanhoDaEscolha.altura})};
+
+inline void AbreJanela(JanelaDeTela& janela, Tamanho tamanho, const char* tituloUtf8) {
+    janela.abre(tamanho.largura, tamanho.altura, tituloUtf8);
 }
 
 // Where the top-left corner of a window's frame goes: the window centred on the monitor, as

@@ -155,7 +155,7 @@ void ImprimeMao(const sf::Texture& TexC1, const sf::Texture& TexC2, const sf::Te
 }
 
 void ImprimeBotao(sf::RenderTarget& Janela) {
-    sf::Sprite Botao(Recursos::Textura("Imagens/BotaoMolde.png"));
+    sf::Sprite Botao = Recursos::Figura(Recursos::Textura("Imagens/BotaoMolde.png"));
     Botao.setPosition(sf::Vector2f(ComprarX, BotoesY));
     Janela.draw(Botao);
     Botao.setPosition(sf::Vector2f(SairX, BotoesY));
@@ -164,9 +164,9 @@ void ImprimeBotao(sf::RenderTarget& Janela) {
 
 void ImprimeResultado(sf::RenderTarget& Janela, const Fila& Baralho) {
     const sf::Font& font = Recursos::FonteTitulos();
-    const sf::Text aux = TextoFixo(font, "Você", 70, sf::Color::Black, 360, 100);
+    const Letreiro aux = TextoFixo(font, "Você", 70, sf::Color::Black, 360, 100);
     const bool venceu = Baralho.vazia();
-    const sf::Text resultado = TextoFixo(font, venceu ? "Venceu !!!" : "Perdeu", 100,
+    const Letreiro resultado = TextoFixo(font, venceu ? "Venceu !!!" : "Perdeu", 100,
                                          venceu ? sf::Color::Blue : sf::Color::Red, 260, 250);
     Janela.draw(aux);
     Janela.draw(resultado);
@@ -183,7 +183,8 @@ void EstadoJogo::comeca() {
 }
 
 CenaJogo::CenaJogo()
-    : background(Recursos::Textura("Imagens/BG4.png"), sf::IntRect({0, 0}, {900, 550})),
+    : background(
+          Recursos::Figura(Recursos::Textura("Imagens/BG4.png"), sf::IntRect({0, 0}, {900, 550}))),
       t1(TextoFixo(Recursos::FonteTitulos(), "Baralho:", 30, sf::Color::Black, 10, 60,
                    sf::Text::Bold)),
       t2(TextoFixo(Recursos::FonteTitulos(), "Mao:", 30, sf::Color::Black, 10, 260,
@@ -201,7 +202,7 @@ void CenaJogo::desenha(sf::RenderTarget& janela, EstadoJogo& jogo, const sf::Tex
     ImprimeBaralho(TexC1, TexC2, TexC3, janela, jogo.Baralho);
     ImprimeMao(TexC1, TexC2, TexC3, janela, jogo.Mao);
     ImprimeBotao(janela);
-    for (const sf::Text* t : {&t1, &t2, &tj1, &tj2, &titulo}) {
+    for (const Letreiro* t : {&t1, &t2, &tj1, &tj2, &titulo}) {
         janela.draw(*t);
     }
     if (jogo.contAdd) {
@@ -276,7 +277,7 @@ void TelaDoJogo::desenha(sf::RenderTarget& janela) {
 
 void TelaJogo(const sf::Texture& TexC1, const sf::Texture& TexC2, const sf::Texture& TexC3) {
     JanelaDeTela window;
-    AbreJanela(window, 900, 550, "Quirindal!");
+    AbreJanela(window, TamanhoDoJogo, "Quirindal!");
     TelaDoJogo tela(TexC1, TexC2, TexC3);
     RodaTela(window, tela);
 }

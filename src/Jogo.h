@@ -7,6 +7,7 @@
 #include "Fila.h"
 #include "Laco.h"
 #include "Lista.h"
+#include "Texto.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -72,7 +73,7 @@ class CenaJogo {
 
   private:
     sf::Sprite background;
-    sf::Text t1, t2, titulo, tj1, tj2, tjAdd, tjRem;
+    Letreiro t1, t2, titulo, tj1, tj2, tjAdd, tjRem;
 };
 
 // One left click at (posX, posY) while the game is on: plays a hand slot, buys, or closes the

@@ -3,6 +3,7 @@
 
 #include "Laco.h"
 
+#include "Escala.h"
 #include "Sfml.h"
 
 #include <algorithm>
@@ -11,6 +12,16 @@
 namespace {
 // The loops running now, outermost first. One thread only, so a plain list will do.
 std::vector<Laco*> lacosAtivos;
+
+// The window's next event, its click position in the screen's own 1x pixels.
+bool LeEvento(sf::Window& janela, Evento& evento) {
+    if (!Sfml::ProximoEvento(janela, evento)) {
+        return false;
+    }
+    const float escala = static_cast<float>(Escala::Atual());
+    evento.posicao = sf::Vector2f(evento.posicao.x / escala, evento.posicao.y / escala);
+    return true;
+}
 } // namespace
 
 Laco::Laco(sf::RenderWindow& j, Tela& t, Relogio& r)
@@ -32,7 +43,7 @@ bool Laco::proximoEvento(Evento& evento) {
         pendentes.pop_front();
         return true;
     }
-    return Sfml::ProximoEvento(janela, evento);
+    return LeEvento(janela, evento);
 }
 
 void Laco::recolheEventosDasJanelasDeFora() {
@@ -41,7 +52,7 @@ void Laco::recolheEventosDasJanelasDeFora() {
             break;
         }
         Evento evento;
-        while (fora->janela.isOpen() && Sfml::ProximoEvento(fora->janela, evento)) {
+        while (fora->janela.isOpen() && LeEvento(fora->janela, evento)) {
             fora->guarda(evento);
         }
     }

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quirindal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Escala.h"
+#include "Janela.h"
 #include "Menu.h"
 #include "Opcoes.h"
 #include "Plataforma.h"
@@ -16,6 +18,10 @@ int main(int argc, char* argv[]) {
         return resposta.status;
     }
     ProcuraPastaDeDados();
+    const std::optional<double> doSistema = Plataforma::EscalaDoSistema();
+    const Plataforma::Monitor monitor = Plataforma::MonitorPrincipal();
+    Escala::Define(Escala::Escolhe(resposta.escala, doSistema, monitor.util,
+                                   {MaiorTamanho.largura, MaiorTamanho.altura}));
     TelaMenu();
     return 0;
 }

@@ -31,20 +31,22 @@ Botao BotaoEm(float posX, float posY) {
     return Botao::Nenhum;
 }
 
-sf::Text Rotulo(const char* texto, float x, float y) {
+Letreiro Rotulo(const char* texto, float x, float y) {
     return TextoFixo(Recursos::FonteTextos(), texto, 30, sf::Color::Black, x, y);
 }
 
 // Button i's picture, the first at the top.
 sf::Sprite PlacaDoBotao(int i) {
-    sf::Sprite botao(Recursos::Textura("Imagens/BotaoMolde.png"), sf::IntRect({0, 0}, {250, 50}));
+    sf::Sprite botao = Recursos::Figura(Recursos::Textura("Imagens/BotaoMolde.png"),
+                                        sf::IntRect({0, 0}, {250, 50}));
     botao.setPosition(sf::Vector2f(BotaoX, PrimeiroBotaoY + EntreBotoes * static_cast<float>(i)));
     return botao;
 }
 } // namespace
 
 CenaMenu::CenaMenu()
-    : fundo(Recursos::Textura("Imagens/BG2.jpg"), sf::IntRect({0, 0}, {800, 600})),
+    : fundo(
+          Recursos::Figura(Recursos::Textura("Imagens/BG2.jpg"), sf::IntRect({0, 0}, {800, 600}))),
       botoes{PlacaDoBotao(0), PlacaDoBotao(1), PlacaDoBotao(2), PlacaDoBotao(3), PlacaDoBotao(4)},
       rotulos{Rotulo("Jogar", 385, 100), Rotulo("Tutorial", 375, 200),
               Rotulo("Mudar Cartas", 335, 300), Rotulo("Sobre o jogo", 335, 400),
@@ -57,16 +59,16 @@ void CenaMenu::desenha(sf::RenderTarget& janela) const {
     for (const sf::Sprite& b : botoes) {
         janela.draw(b);
     }
-    for (const sf::Text& r : rotulos) {
+    for (const Letreiro& r : rotulos) {
         janela.draw(r);
     }
     janela.draw(titulo);
 }
 
 void EstadoMenu::carregaCartasPadrao() {
-    Sfml::Carrega(TexC1, "Imagens/Carta1.png");
-    Sfml::Carrega(TexC2, "Imagens/Carta2.png");
-    Sfml::Carrega(TexC3, "Imagens/Carta3.png");
+    Recursos::CarregaFigura(TexC1, "Imagens/Carta1.png", false);
+    Recursos::CarregaFigura(TexC2, "Imagens/Carta2.png", false);
+    Recursos::CarregaFigura(TexC3, "Imagens/Carta3.png", false);
     c1 = 1;
     c2 = 2;
 }
@@ -117,7 +119,7 @@ void TelaDoMenu::desenha(sf::RenderTarget& janela) { cena.desenha(janela); }
 
 void TelaMenu() {
     JanelaDeTela window;
-    AbreJanela(window, 800, 600, "Menu de Opções");
+    AbreJanela(window, TamanhoDoMenu, "Menu de Opções");
     TelaDoMenu menu;
     menu.estado.carregaCartasPadrao();
     RodaTela(window, menu);

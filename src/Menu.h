@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Laco.h"
+#include "Texto.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -22,8 +23,8 @@ class CenaMenu {
   private:
     sf::Sprite fundo;
     std::array<sf::Sprite, 5> botoes;
-    std::array<sf::Text, 5> rotulos;
-    sf::Text titulo;
+    std::array<Letreiro, 5> rotulos;
+    Letreiro titulo;
 };
 
 // The menu's pictures of the three card kinds and the card-selection record; they last the

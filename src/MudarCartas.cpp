@@ -101,7 +101,7 @@ void ImprimeCartas(const int* pode, sf::RenderTarget& Janela) {
             const int slot = f * PorFileira + c;
             const int cod = pode[slot] > 0 ? slot + 1 : -1;
             // Each picture whole at its own size, whatever the size of its neighbours.
-            sf::Sprite figura(Recursos::Textura(CaminhoDaFigura(cod)));
+            sf::Sprite figura = Recursos::Figura(Recursos::Textura(CaminhoDaFigura(cod)));
             figura.setPosition(sf::Vector2f(static_cast<float>(x), FileiraY[f]));
             Janela.draw(figura);
         }
@@ -171,7 +171,7 @@ bool TrataEventoMudarCartas(const Evento& evento, sf::RenderWindow& janela,
 
 CenaMudarCartas::CenaMudarCartas()
     : bg(Recursos::TexturaNova("Imagens/MudaCartasFundo.png", true)),
-      background(bg, sf::IntRect({0, 0}, {754, 665})) {}
+      background(Recursos::Figura(bg, sf::IntRect({0, 0}, {754, 665}))) {}
 
 void CenaMudarCartas::desenha(sf::RenderTarget& janela, const EstadoMudarCartas& estado) const {
     janela.draw(background);
@@ -194,7 +194,7 @@ void TelaDeEscolha::desenha(sf::RenderTarget& janela) { cena.desenha(janela, est
 void TelaMudarCartas(sf::Texture& ImgC1, sf::Texture& ImgC2, sf::Texture& ImgC3, int& controle1,
                      int& controle2) {
     JanelaDeTela window;
-    AbreJanela(window, 754, 665, "Mudar Cartas");
+    AbreJanela(window, TamanhoDaEscolha, "Mudar Cartas");
     TelaDeEscolha tela(ImgC1, ImgC2, ImgC3, controle1, controle2);
     RodaTela(window, tela);
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 namespace Opcoes {
 
 enum class Acao {
-    Jogar, // no arguments: open the menu
+    Jogar, // no arguments, or only --escala: open the menu
     Sair,  // answered on the terminal: print saida and erro, exit with status
 };
 
@@ -20,6 +21,8 @@ struct Resposta {
     int status = 0;
     std::string saida; // for stdout
     std::string erro;  // for stderr
+    // --escala's value, to the nearest quarter; nothing when the desktop decides.
+    std::optional<double> escala;
 };
 
 // Status for a command line we can't read (as getopt-based tools do).

@@ -56,7 +56,8 @@ const char* const TextoSobre =
 CenaTutorial::CenaTutorial()
     : tutorial1(Recursos::TexturaNova("Imagens/Tutorial1.png", false)),
       tutorialFundoTex(Recursos::TexturaNova("Imagens/TutorialFundo.png", false)),
-      tsprite1(tutorial1), tutorialFundo(tutorialFundoTex, sf::IntRect({0, 0}, {800, 600})),
+      tsprite1(Recursos::Figura(tutorial1)),
+      tutorialFundo(Recursos::Figura(tutorialFundoTex, sf::IntRect({0, 0}, {800, 600}))),
       tm1(TextoFixo(Recursos::FonteTextos(), TextoTutorial, 21, sf::Color::White, 5, 250)) {
     tsprite1.setPosition(sf::Vector2f(200, 0));
 }
@@ -70,7 +71,7 @@ void CenaTutorial::desenha(sf::RenderTarget& janela) const {
 
 CenaSobre::CenaSobre()
     : sj1(Recursos::TexturaNova("Imagens/Sj.jpg", false)),
-      sjsprite1(sj1, sf::IntRect({0, 0}, {600, 375})),
+      sjsprite1(Recursos::Figura(sj1, sf::IntRect({0, 0}, {600, 375}))),
       sjm1(TextoFixo(Recursos::FonteTextos(), TextoSobre, 15, sf::Color::Black, 5, 0)) {}
 
 void CenaSobre::desenha(sf::RenderTarget& janela) const {
@@ -80,14 +81,14 @@ void CenaSobre::desenha(sf::RenderTarget& janela) const {
 }
 
 namespace {
-template <class Cena> void AbreLeitura(unsigned largura, unsigned altura, const char* titulo) {
+template <class Cena> void AbreLeitura(Tamanho tamanho, const char* titulo) {
     JanelaDeTela window;
-    AbreJanela(window, largura, altura, titulo);
+    AbreJanela(window, tamanho, titulo);
     TelaDeLeitura<Cena> tela;
     RodaTela(window, tela);
 }
 } // namespace
 
-void TelaTutorial() { AbreLeitura<CenaTutorial>(800, 600, "Tutorial"); }
+void TelaTutorial() { AbreLeitura<CenaTutorial>(TamanhoDoTutorial, "Tutorial"); }
 
-void TelaSobreOJogo() { AbreLeitura<CenaSobre>(600, 375, "Sobre o Jogo"); }
+void TelaSobreOJogo() { AbreLeitura<CenaSobre>(TamanhoDoSobre, "Sobre o Jogo"); }

@@ -7,6 +7,7 @@
 
 #include "Laco.h"
 #include "Sfml.h"
+#include "Texto.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -24,7 +25,7 @@ class CenaTutorial {
   private:
     sf::Texture tutorial1, tutorialFundoTex;
     sf::Sprite tsprite1, tutorialFundo;
-    sf::Text tm1;
+    Letreiro tm1;
 };
 
 // The about page: background and the text in black.
@@ -38,7 +39,7 @@ class CenaSobre {
   private:
     sf::Texture sj1;
     sf::Sprite sjsprite1;
-    sf::Text sjm1;
+    Letreiro sjm1;
 };
 
 // The tutorial and about windows act on their close control alone.
@@ -55,20 +56,26 @@ template <class Cena> class TelaDeLeitura : public Tela {
     void desenha(sf::RenderTarget& janela) override {
         if (!tentou) {
             tentou = true;
-            composta = Compoe(janela.getSize());
+            composta = Compoe(janela);
         }
         if (composta) {
+            // The picture holds the window's own pixels: copied one to one.
+            const sf::View vista = janela.getView();
+            janela.setView(janela.getDefaultView());
             janela.draw(sf::Sprite(pagina.getTexture()), sf::BlendNone);
+            janela.setView(vista);
         } else {
             cena.desenha(janela); // no offscreen pictures on this system: draw it all each time
         }
     }
 
   private:
-    bool Compoe(sf::Vector2u tamanho) {
-        if (!Sfml::Dimensiona(pagina, tamanho)) {
+    // Composed as the window would show it: its size in pixels, its view.
+    bool Compoe(const sf::RenderTarget& janela) {
+        if (!Sfml::Dimensiona(pagina, janela.getSize())) {
             return false;
         }
+        pagina.setView(janela.getView());
         cena.desenha(pagina);
         pagina.display();
         return true;

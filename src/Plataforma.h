@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 // What differs between the systems the game runs on; CMake picks PlataformaPosix.cpp or
@@ -24,6 +25,13 @@ void LigaTerminal();
 // The end of --help: where the game finds its files and where to read more, which is not
 // the same for a Debian install and an unzipped Windows folder.
 const char* AjudaDosArquivos();
+
+// The scale the desktop asks programs to draw at, 1 being 96 dpi, as it states it: nothing
+// when it states none; 0 when what it states isn't a number. Read before any window opens.
+std::optional<double> EscalaDoSistema();
+
+// Where --help says the desktop's scale comes from, ending in a new line.
+const char* AjudaDaEscala();
 
 // A rectangle of the desktop, in its pixels; empty when nobody could say.
 struct Retangulo {

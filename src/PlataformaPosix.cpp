@@ -25,4 +25,8 @@ const char* AjudaDosArquivos() {
            "Manual completo: man 6 quirindal\n";
 }
 
+const char* AjudaDaEscala() {
+    return "(Xft.dpi ÷ 96 nos recursos do X, como mostra xrdb -query, ou GDK_SCALE).\n";
+}
+
 } // namespace Plataforma

@@ -59,11 +59,39 @@ const char* AjudaDosArquivos() {
            "Mais sobre o jogo e as licenças: LEIAME.txt, ao lado de quirindal.exe.\n";
 }
 
+const char* AjudaDaEscala() {
+    return "(a do Windows, em Configurações > Sistema > Tela: 150% é 1.5).\n";
+}
+
+namespace {
+// As SFML does on opening a window, but before anything is measured: until then Windows
+// answers 96 dpi and a screen of fewer pixels, whatever the setting.
+void CienteDoDpi() { SetProcessDPIAware(); }
+} // namespace
+
+std::optional<double> EscalaDoSistema() {
+    CienteDoDpi();
+    using PedeDpi = UINT(WINAPI*)();
+    const auto dpiDoSistema = reinterpret_cast<PedeDpi>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForSystem")));
+    if (dpiDoSistema != nullptr) {
+        return dpiDoSistema() / 96.0;
+    }
+    const HDC tela = GetDC(nullptr); // before Windows 10
+    if (tela == nullptr) {
+        return std::nullopt;
+    }
+    const int dpi = GetDeviceCaps(tela, LOGPIXELSX);
+    ReleaseDC(nullptr, tela);
+    return dpi / 96.0;
+}
+
 namespace {
 Retangulo DoRect(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 } // namespace
 
 Monitor MonitorPrincipal() {
+    CienteDoDpi();
     MONITORINFO info{};
     info.cbSize = sizeof info;
     if (!GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &info)) {

@@ -5,6 +5,8 @@
 // connection of our own, and the game's top-level windows, made on SFML's.
 #include "Plataforma.h"
 
+#include "Escala.h"
+
 #include <SFML/Window/Context.hpp>
 
 #include <GL/glx.h>
@@ -17,6 +19,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace Plataforma {
@@ -53,6 +57,21 @@ std::vector<long> Itens(Display* d, Window janela, const char* nome, Atom tipoPe
     }
     const long* itens = reinterpret_cast<const long*>(dados.get());
     return std::vector<long>(itens, itens + quantos);
+}
+
+// A property of 8-bit text (STRING); empty when it is not set.
+std::string Texto(Display* d, Window janela, const char* nome) {
+    Atom tipo = None;
+    int formato = 0;
+    unsigned long quantos = 0, resto = 0;
+    unsigned char* bruto = nullptr;
+    const int lido = XGetWindowProperty(d, janela, Atomo(d, nome), 0, 1 << 20, False, XA_STRING,
+                                        &tipo, &formato, &quantos, &resto, &bruto);
+    const std::unique_ptr<unsigned char, LiberaX> dados(bruto);
+    if (lido != Success || tipo != XA_STRING || formato != 8 || !dados) {
+        return {};
+    }
+    return std::string(reinterpret_cast<const char*>(dados.get()), quantos);
 }
 
 bool GerenciadorSuporta(Display* d, const char* recurso) {
@@ -288,6 +307,22 @@ Monitor MonitorPrincipal() {
         monitor.util = Intersecao(monitor.inteiro, area);
     }
     return monitor;
+}
+
+std::optional<double> EscalaDoSistema() {
+    // Xft.dpi in the root window's resources, as desktops set it (xrdb -query shows it).
+    if (Display* d = Conexao()) {
+        const std::string recursos = Texto(d, DefaultRootWindow(d), "RESOURCE_MANAGER");
+        if (const std::optional<std::string> dpi = Escala::Recurso(recursos, "Xft.dpi")) {
+            return Escala::Numero(*dpi).value_or(0.0) / 96.0;
+        }
+    }
+    // Else GTK's whole-number factor, which some desktops set instead.
+    if (const char* gdk = std::getenv("GDK_SCALE")) {
+        const std::optional<double> fator = Escala::Numero(gdk);
+        return fator && *fator == std::floor(*fator) ? *fator : 0.0;
+    }
+    return std::nullopt;
 }
 
 Moldura MolduraDe(sf::WindowHandle janela) {

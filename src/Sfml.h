@@ -42,8 +42,16 @@ bool Carrega(sf::Font& fonte, const std::string& caminho);
 bool Dimensiona(sf::Texture& textura, sf::Vector2u tamanho);
 bool Dimensiona(sf::RenderTexture& pagina, sf::Vector2u tamanho);
 void Preenche(sf::Image& imagem, sf::Vector2u tamanho, sf::Color cor);
+// A picture of this size from RGBA pixels, row after row.
+void Copia(sf::Image& imagem, sf::Vector2u tamanho, const std::uint8_t* pixels);
+
+// A rectangle with its corner and size multiplied by `fator`.
+sf::IntRect Multiplica(const sf::IntRect& r, int fator);
 
 sf::Color Pixel(const sf::Image& imagem, unsigned x, unsigned y);
+
+// The right edge of a rectangle.
+float Direita(const sf::FloatRect& r);
 
 // The window system's own handle (an X11 window id, a Windows HWND).
 sf::WindowHandle Alca(const sf::Window& janela);

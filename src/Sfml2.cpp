@@ -77,7 +77,17 @@ void Preenche(sf::Image& imagem, sf::Vector2u tamanho, sf::Color cor) {
     imagem.create(tamanho.x, tamanho.y, cor);
 }
 
+void Copia(sf::Image& imagem, sf::Vector2u tamanho, const std::uint8_t* pixels) {
+    imagem.create(tamanho.x, tamanho.y, pixels);
+}
+
+sf::IntRect Multiplica(const sf::IntRect& r, int fator) {
+    return sf::IntRect(r.left * fator, r.top * fator, r.width * fator, r.height * fator);
+}
+
 sf::Color Pixel(const sf::Image& imagem, unsigned x, unsigned y) { return imagem.getPixel(x, y); }
+
+float Direita(const sf::FloatRect& r) { return r.left + r.width; }
 
 sf::WindowHandle Alca(const sf::Window& janela) { return janela.getSystemHandle(); }
 

@@ -72,7 +72,17 @@ void Preenche(sf::Image& imagem, sf::Vector2u tamanho, sf::Color cor) {
     imagem.resize(tamanho, cor);
 }
 
+void Copia(sf::Image& imagem, sf::Vector2u tamanho, const std::uint8_t* pixels) {
+    imagem.resize(tamanho, pixels);
+}
+
+sf::IntRect Multiplica(const sf::IntRect& r, int fator) {
+    return sf::IntRect(r.position * fator, r.size * fator);
+}
+
 sf::Color Pixel(const sf::Image& imagem, unsigned x, unsigned y) { return imagem.getPixel({x, y}); }
+
+float Direita(const sf::FloatRect& r) { return r.position.x + r.size.x; }
 
 sf::WindowHandle Alca(const sf::Window& janela) { return janela.getNativeHandle(); }
 

@@ -3,25 +3,43 @@
 
 #pragma once
 
-#include "Sfml.h"
+#include "Escala.h"
 
+#include <SFML/Graphics/Drawable.hpp>
+#include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Text.hpp>
 #include <SFML/System/String.hpp>
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 // Our literals are UTF-8; SFML would read a plain char* as Latin-1 and mangle the accents.
 inline sf::String Utf8(const char* texto) {
     return sf::String::fromUtf8(texto, texto + std::strlen(texto));
 }
 
+// One of the game's texts: a string in a font, size, colour and style, its top-left corner at a
+// point of the screen's 1x pixels. At scale 1 it is one sf::Text, exactly as SFML lays it out.
+// At any other scale the glyphs are made at the scaled size, sharp at the screen's resolution,
+// not 1x glyphs magnified: each line starts on the device pixel nearest its 1x place, lines
+// keep their 1x spacing (the font's own, rounded at each size, would drift), and a line whose
+// hinted glyphs come out longer than at 1x is narrowed to its 1x length, so it never reaches
+// past the window's edge.
+class Letreiro : public sf::Drawable {
+  public:
+    Letreiro(const sf::Font& fonte, const sf::String& texto, unsigned tamanho, sf::Color cor,
+             sf::Vector2f posicao, std::uint32_t estilo = sf::Text::Regular,
+             double escala = Escala::Atual());
+
+  private:
+    void draw(sf::RenderTarget& alvo, sf::RenderStates estados) const override;
+
+    std::vector<sf::Text> linhas;
+};
+
 // One of the game's fixed texts, with its top-left corner at (x, y).
-inline sf::Text TextoFixo(const sf::Font& fonte, const char* texto, unsigned tamanho, sf::Color cor,
+inline Letreiro TextoFixo(const sf::Font& fonte, const char* texto, unsigned tamanho, sf::Color cor,
                           float x, float y, std::uint32_t estilo = sf::Text::Regular) {
-    sf::Text t = Sfml::Texto(fonte, Utf8(texto), tamanho);
-    t.setFillColor(cor);
-    t.setStyle(estilo);
-    t.setPosition(sf::Vector2f(x, y));
-    return t;
+    return Letreiro(fonte, Utf8(texto), tamanho, cor, sf::Vector2f(x, y), estilo);
 }

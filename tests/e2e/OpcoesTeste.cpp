@@ -37,6 +37,20 @@ TEST_P(LeOpcoes, DaAcaoStatusESaidas) {
     EXPECT_EQ(r.erro, c.erro.empty() ? "" : c.erro + "\n" + Dica);
 }
 
+TEST(LeOpcoes, EscalaAoQuartoMaisProximo) {
+    const struct {
+        const char* valor;
+        double escala;
+    } casos[] = {{"1", 1.0},     {"2", 2.0},   {"1.5", 1.5}, {"1,25", 1.25}, {"1.1", 1.0},
+                 {"1.13", 1.25}, {"3.9", 4.0}, {"4", 4.0},   {"4.0", 4.0}};
+    for (const auto& c : casos) {
+        const Opcoes::Resposta r = Opcoes::Le({"--escala", c.valor});
+        ASSERT_TRUE(r.escala.has_value()) << c.valor;
+        EXPECT_EQ(*r.escala, c.escala) << c.valor;
+    }
+    EXPECT_FALSE(Opcoes::Le({}).escala.has_value()) << "without the option the desktop decides";
+}
+
 using Opcoes::Acao;
 INSTANTIATE_TEST_SUITE_P(
     Tabela, LeOpcoes,
@@ -96,6 +110,44 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              "",
              "quirindal: argumento a mais depois de --version: \"x\""},
+        Caso{"escala", {"--escala", "2"}, Acao::Jogar, 0, "", ""},
+        Caso{"escala_junta", {"--escala=1,5"}, Acao::Jogar, 0, "", ""},
+        Caso{"escala_sem_valor",
+             {"--escala"},
+             Acao::Sair,
+             2,
+             "",
+             "quirindal: falta o valor de --escala: um número de 1 a 4, como 1.5 ou 2"},
+        Caso{"escala_zero",
+             {"--escala", "0"},
+             Acao::Sair,
+             2,
+             "",
+             "quirindal: escala inválida \"0\": use um número de 1 a 4, como 1.5 ou 2"},
+        Caso{"escala_negativa",
+             {"--escala", "-2"},
+             Acao::Sair,
+             2,
+             "",
+             "quirindal: escala inválida \"-2\": use um número de 1 a 4, como 1.5 ou 2"},
+        Caso{"escala_acima",
+             {"--escala=4.5"},
+             Acao::Sair,
+             2,
+             "",
+             "quirindal: escala inválida \"4.5\": use um número de 1 a 4, como 1.5 ou 2"},
+        Caso{"escala_texto",
+             {"--escala", "grande"},
+             Acao::Sair,
+             2,
+             "",
+             "quirindal: escala inválida \"grande\": use um número de 1 a 4, como 1.5 ou 2"},
+        Caso{"escala_e_mais",
+             {"--escala", "2", "--help"},
+             Acao::Sair,
+             2,
+             "",
+             "quirindal: argumento a mais depois de --escala 2: \"--help\""},
         Caso{"help_repetida",
              {"-h", "-h"},
              Acao::Sair,
@@ -110,11 +162,12 @@ TEST(Versao, TrazONomeEAVersaoDoProjeto) {
 
 TEST(Ajuda, ComecaPeloUsoEExplicaOndeEstaoAsFigurasEFontes) {
     const std::string ajuda = Opcoes::Ajuda();
-    EXPECT_EQ(ajuda.rfind("Uso: quirindal [-h | --help | --version]\n", 0), 0u);
+    EXPECT_EQ(ajuda.rfind("Uso: quirindal [--escala F | -h | --help | --version]\n", 0), 0u);
     std::string corrido = ajuda; // the text's lines joined, so phrases may wrap anywhere
     std::replace(corrido.begin(), corrido.end(), '\n', ' ');
-    for (const char* trecho : {"-h, --help", "--version", "Imagens/", "Fontes/",
-                               "diretório de trabalho", "lançador", "man 6 quirindal"}) {
+    for (const char* trecho :
+         {"--escala F", "-h, --help", "--version", "Imagens/", "Fontes/", "diretório de trabalho",
+          "lançador", "man 6 quirindal", "Xft.dpi", "GDK_SCALE", "nunca abaixo de 1"}) {
         EXPECT_NE(corrido.find(trecho), std::string::npos) << trecho;
     }
     // Fits an 80-column terminal.

@@ -17,7 +17,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import quirindal_e2e as e2e  # noqa: E402
 
-SECOES = ["NOME", "SINOPSE", "DESCRIÇÃO", "COMO JOGAR", "OPÇÕES", "ARQUIVOS", "STATUS DE SAÍDA"]
+SECOES = ["NOME", "SINOPSE", "DESCRIÇÃO", "COMO JOGAR", "OPÇÕES", "ESCALA", "ARQUIVOS",
+          "STATUS DE SAÍDA"]
 
 _args = None
 
@@ -75,7 +76,7 @@ class ManualTeste(unittest.TestCase):
                                stdout=subprocess.PIPE, check=True, timeout=30).stdout.decode()
         das_opcoes = ajuda[ajuda.index("Opções:"):].split("\n\n")[0]
         esperadas = opcoes_em(das_opcoes)
-        self.assertEqual(esperadas, {"-h", "--help", "--version"})
+        self.assertEqual(esperadas, {"--escala", "-h", "--help", "--version"})
         self.assertEqual(opcoes_em(secao(self.texto, "OPÇÕES")), esperadas)
         self.assertEqual(opcoes_em(secao(self.texto, "SINOPSE")), esperadas)
 
