@@ -50,8 +50,11 @@ sf::IntRect Multiplica(const sf::IntRect& r, int fator);
 
 sf::Color Pixel(const sf::Image& imagem, unsigned x, unsigned y);
 
-// The right edge of a rectangle.
-float Direita(const sf::FloatRect& r);
+// A rectangle by its edges.
+struct Bordas {
+    float esquerda, topo, direita, base;
+};
+Bordas BordasDe(const sf::FloatRect& r);
 
 // The window system's own handle (an X11 window id, a Windows HWND).
 sf::WindowHandle Alca(const sf::Window& janela);

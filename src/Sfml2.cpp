@@ -87,7 +87,9 @@ sf::IntRect Multiplica(const sf::IntRect& r, int fator) {
 
 sf::Color Pixel(const sf::Image& imagem, unsigned x, unsigned y) { return imagem.getPixel(x, y); }
 
-float Direita(const sf::FloatRect& r) { return r.left + r.width; }
+Bordas BordasDe(const sf::FloatRect& r) {
+    return {r.left, r.top, r.left + r.width, r.top + r.height};
+}
 
 sf::WindowHandle Alca(const sf::Window& janela) { return janela.getSystemHandle(); }
 

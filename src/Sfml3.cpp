@@ -82,7 +82,9 @@ sf::IntRect Multiplica(const sf::IntRect& r, int fator) {
 
 sf::Color Pixel(const sf::Image& imagem, unsigned x, unsigned y) { return imagem.getPixel({x, y}); }
 
-float Direita(const sf::FloatRect& r) { return r.position.x + r.size.x; }
+Bordas BordasDe(const sf::FloatRect& r) {
+    return {r.position.x, r.position.y, r.position.x + r.size.x, r.position.y + r.size.y};
+}
 
 sf::WindowHandle Alca(const sf::Window& janela) { return janela.getNativeHandle(); }
 

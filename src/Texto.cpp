@@ -7,6 +7,7 @@
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -34,6 +35,10 @@ Letreiro::Letreiro(const sf::Font& fonte, const sf::String& texto, unsigned tama
     const unsigned tamanhoNaTela = Escala::EmPixels(tamanho, escala);
     const float entreLinhas = fonte.getLineSpacing(tamanho); // as SFML spaces them at 1x
     const float reducao = static_cast<float>(1.0 / escala);
+    // No line reaches further right than the whole text does at 1x, where it fits its window.
+    const float fimEmUmX =
+        posicao.x +
+        Sfml::BordasDe(Linha(fonte, texto, tamanho, cor, estilo).getLocalBounds()).direita;
     std::size_t inicio = 0;
     for (int n = 0; inicio <= texto.getSize(); ++n) {
         std::size_t fim = texto.find("\n", inicio);
@@ -46,16 +51,31 @@ Letreiro::Letreiro(const sf::Font& fonte, const sf::String& texto, unsigned tama
             continue;
         }
         sf::Text linha = Linha(fonte, trecho, tamanhoNaTela, cor, estilo);
+        const float x = NoPixel(posicao.x, escala);
         linha.setPosition(
-            sf::Vector2f(NoPixel(posicao.x, escala),
-                         NoPixel(posicao.y + static_cast<float>(n) * entreLinhas, escala)));
-        const float fimNaTela = Sfml::Direita(linha.getLocalBounds()) * reducao;
-        const float fimEmUmX =
-            Sfml::Direita(Linha(fonte, trecho, tamanho, cor, estilo).getLocalBounds());
-        const float estreita = fimNaTela > fimEmUmX ? fimEmUmX / fimNaTela : 1.f;
+            sf::Vector2f(x, NoPixel(posicao.y + static_cast<float>(n) * entreLinhas, escala)));
+        const float alcance = fimEmUmX - x; // from where it starts now
+        const float fimNaTela = Sfml::BordasDe(linha.getLocalBounds()).direita * reducao;
+        const float estreita = fimNaTela > alcance ? alcance / fimNaTela : 1.f;
         linha.setScale(sf::Vector2f(reducao * estreita, reducao));
         linhas.push_back(linha);
     }
+}
+
+Sfml::Bordas Letreiro::limites() const {
+    Sfml::Bordas l{0, 0, 0, 0};
+    bool primeira = true;
+    for (const sf::Text& linha : linhas) {
+        const Sfml::Bordas c = Sfml::BordasDe(linha.getGlobalBounds());
+        if (c.direita <= c.esquerda) {
+            continue; // nothing drawn
+        }
+        l = primeira ? c
+                     : Sfml::Bordas{std::min(l.esquerda, c.esquerda), std::min(l.topo, c.topo),
+                                    std::max(l.direita, c.direita), std::max(l.base, c.base)};
+        primeira = false;
+    }
+    return l;
 }
 
 void Letreiro::draw(sf::RenderTarget& alvo, sf::RenderStates estados) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Escala.h"
+#include "Sfml.h"
 
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Font.hpp>
@@ -24,13 +25,16 @@ inline sf::String Utf8(const char* texto) {
 // At any other scale the glyphs are made at the scaled size, sharp at the screen's resolution,
 // not 1x glyphs magnified: each line starts on the device pixel nearest its 1x place, lines
 // keep their 1x spacing (the font's own, rounded at each size, would drift), and a line whose
-// hinted glyphs come out longer than at 1x is narrowed to its 1x length, so it never reaches
-// past the window's edge.
+// hinted glyphs come out longer than at 1x is narrowed where it would reach further right than
+// the whole text does at 1x, so it never passes the window's edge.
 class Letreiro : public sf::Drawable {
   public:
     Letreiro(const sf::Font& fonte, const sf::String& texto, unsigned tamanho, sf::Color cor,
              sf::Vector2f posicao, std::uint32_t estilo = sf::Text::Regular,
              double escala = Escala::Atual());
+
+    // Where its glyphs lie, in the screen's 1x pixels.
+    Sfml::Bordas limites() const;
 
   private:
     void draw(sf::RenderTarget& alvo, sf::RenderStates estados) const override;
