@@ -3,7 +3,8 @@
 
 """The Windows zip under Wine in a private Xvfb: unzipped, and started from another folder,
 as a shortcut whose "Start in" is elsewhere would. Its menu must match the Linux build's
-pixel for pixel (same art, same fonts), and every screen must open, act and close."""
+pixel for pixel (same art, same fonts), at 1x and at Windows' 200 %, and every screen must
+open, act and close."""
 
 import os
 import shutil
@@ -28,22 +29,31 @@ COMPRAR, SAIR_DO_JOGO = (275, 505), (625, 505)
 SLOTS_X = (100, 249, 398, 547, 696)
 MAO_Y = 370
 
+# Windows at 200 %: its system DPI, and a screen the game's biggest windows fit at 2x.
+DPI_200 = 192
+TELA_1X, TELA_4K = "1280x1024x24", "3840x2160x24"
+
 # Same pictures, same FreeType, same Mesa underneath: the two menus come out identical. A
 # sliver of slack for rounding; a missing picture or font changes thousands of pixels.
 DIFERENCA_POR_CANAL = 2
 PIXELS_DIFERENTES = 0.0001
 
 
-def slot(img, i):
-    return img.pixel(SLOTS_X[i] + 50, MAO_Y)
+def slot(img, i, escala=1):
+    return img.pixel((SLOTS_X[i] + 50) * escala, MAO_Y * escala)
+
+
+def vezes(ponto, escala):
+    return ponto[0] * escala, ponto[1] * escala
 
 
 def diferentes(a, b):
     return a.diferentes(b, DIFERENCA_POR_CANAL)
 
 
-def menu_com_fixturas(img):
-    return near(img.pixel(310, 100), BOTAO) and near(img.pixel(100, 300), FUNDO_MENU)
+def menu_com_fixturas(img, escala=1):
+    return (near(img.pixel(310 * escala, 100 * escala), BOTAO)
+            and near(img.pixel(100 * escala, 300 * escala), FUNDO_MENU))
 
 
 class WindowsSobWine(e2e.CasoE2E):
@@ -64,9 +74,21 @@ class WindowsSobWine(e2e.CasoE2E):
         os.mkdir(cls.vazia)
         # The first run sets the prefix up; it opens no window.
         cls.roda_no_terminal("--version", timeout=PRIMEIRA_VEZ)
+        # A prefix of its own for 200 %, so the shared one stays at 96 dpi whatever happens.
+        # Each program reads the setting as it starts: no wineserver restart is needed.
+        cls.prefixo_200 = os.path.join(cls.pasta, "wine-200")
+        env = dict(os.environ, WINEPREFIX=cls.prefixo_200)
+        env.pop("DISPLAY", None)  # setting the prefix up shows nothing
+        subprocess.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
+                        "/t", "REG_DWORD", "/d", str(DPI_200), "/f"], env=env,
+                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.PIPE, timeout=PRIMEIRA_VEZ, check=True)
 
     @classmethod
     def tearDownClass(cls):
+        # Its wineserver must not outlive the folder it keeps the registry in.
+        subprocess.run(["wineserver", "-k"], env=dict(os.environ, WINEPREFIX=cls.prefixo_200),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         shutil.rmtree(cls.pasta, ignore_errors=True)
 
     @classmethod
@@ -77,16 +99,25 @@ class WindowsSobWine(e2e.CasoE2E):
                               cwd=cls.vazia, env=env, stdin=subprocess.DEVNULL,
                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=timeout)
 
-    def config(self, pasta_do_jogo, linux=False):
-        """Pictures and fonts from the unzipped game; the exe through Wine, or the Linux build."""
+    def config(self, pasta_do_jogo, linux=False, escala=1):
+        """Pictures and fonts from the unzipped game; the exe through Wine, or the Linux build.
+        At scale 2 the exe runs in the 200 % prefix and the Linux build gets --escala 2."""
         c = e2e.config()
-        programa = c.programa if linux else os.path.join(pasta_do_jogo, "quirindal.exe")
+        if linux:
+            programa = c.programa
+            # The harness puts the program last: sh hands it the option.
+            lancador = [] if escala == 1 else ["sh", "-c", 'exec "$0" --escala %d' % escala]
+        else:
+            programa = os.path.join(pasta_do_jogo, "quirindal.exe")
+            lancador = ["wine"] if escala == 1 else ["env", "WINEPREFIX=" + self.prefixo_200,
+                                                     "wine"]
         return e2e.Config(programa, c.fecha, os.path.join(pasta_do_jogo, "Imagens"),
-                          os.path.join(pasta_do_jogo, "Fontes"), lancador=[] if linux else ["wine"])
+                          os.path.join(pasta_do_jogo, "Fontes"), lancador=lancador)
 
-    def inicia_fora(self, pasta_do_jogo):
+    def inicia_fora(self, pasta_do_jogo, escala=1, tela=TELA_1X):
         """The exe started in a working folder holding neither Imagens/ nor Fontes/."""
-        return self.inicia(cfg=self.config(pasta_do_jogo), sem_pastas=("Imagens", "Fontes"))
+        return self.inicia(cfg=self.config(pasta_do_jogo, escala=escala),
+                           sem_pastas=("Imagens", "Fontes"), tela=tela)
 
     def test_opcoes_respondem_no_terminal(self):
         casos = [  # (arguments, status, what stdout is, piece of it, piece of stderr)
@@ -108,18 +139,24 @@ class WindowsSobWine(e2e.CasoE2E):
                 self.assertIn(erro, r.stderr.decode("utf-8"))
 
     def test_menu_igual_ao_do_linux(self):
+        for escala, tela in [(1, TELA_1X), (2, TELA_4K)]:
+            with self.subTest(escala=escala):
+                self.menus_iguais(escala, tela)
+
+    def menus_iguais(self, escala, tela):
         # The Linux build in a working folder with the same pictures and fonts.
-        with e2e.Sessao(cfg=self.config(self.jogo, linux=True)) as linux:
+        with e2e.Sessao(cfg=self.config(self.jogo, linux=True, escala=escala),
+                        tela=tela) as linux:
             menu = linux.janela(TITULO_MENU)
             esperado = menu.espera_desenho(lambda i: i.pixel(310, 100) != (0, 0, 0))
             esperado = menu.espera_desenho(lambda i: diferentes(i, esperado) == 0)
-            menu.clica(*SAIR)
+            menu.clica(*vezes(SAIR, escala))
             self.assertEqual(linux.programa.espera_fim(), 0, linux.programa.erros())
 
-        s = self.inicia_fora(self.jogo)
+        s = self.inicia_fora(self.jogo, escala, tela)
         menu = s.janela(TITULO_MENU, timeout=60)
-        self.assertEqual(menu.tamanho(), (800, 600))
-        limite = int(PIXELS_DIFERENTES * 800 * 600)
+        self.assertEqual(menu.tamanho(), (800 * escala, 600 * escala))
+        limite = int(PIXELS_DIFERENTES * esperado.largura * esperado.altura)
         ultimo = []
 
         def parecido(img):
@@ -131,7 +168,7 @@ class WindowsSobWine(e2e.CasoE2E):
         except AssertionError:
             self.fail("o menu sob o Wine difere do menu do Linux em %d pixels (tolerados %d)"
                       % (ultimo[0], limite))
-        menu.clica(*SAIR)
+        menu.clica(*vezes(SAIR, escala))
         self.assertEqual(s.programa.espera_fim(60), 0, s.programa.erros())
         self.assertNotIn("Failed", s.programa.erros())
 
@@ -168,6 +205,27 @@ class WindowsSobWine(e2e.CasoE2E):
 
         menu.espera_desenho(menu_com_fixturas, mensagem="o menu não voltou a desenhar")
         menu.clica(*SAIR)
+        self.assertEqual(s.programa.espera_fim(60), 0, s.programa.erros())
+
+    def test_a_200_por_cento_tudo_dobra(self):
+        # Windows set to 200 %: windows twice the size, the picture at twice the pixels,
+        # clicks at twice the point.
+        s = self.inicia_fora(self.jogo_fixturas, escala=2, tela=TELA_4K)
+        menu = s.janela(TITULO_MENU, timeout=60)
+        self.assertEqual(menu.tamanho(), (1600, 1200))
+        menu.espera_desenho(lambda i: menu_com_fixturas(i, 2), timeout=60,
+                            mensagem="o menu não desenhou a 2x")
+        menu.clica(850, 240)  # inside "Jogar", right of its centre
+        jogo = s.janela(TITULO_JOGO)
+        self.assertEqual(jogo.tamanho(), (1800, 1100))
+        jogo.espera_desenho(lambda i: near(slot(i, 4, 2), CORINGA)
+                            and all(near(slot(i, n, 2), VERSO) for n in range(4)),
+                            mensagem="a mesa a 2x não mostrou o coringa à direita e os versos")
+        jogo.clica(*vezes(SAIR_DO_JOGO, 2))
+        jogo.espera_sumir()
+        menu.espera_desenho(lambda i: menu_com_fixturas(i, 2),
+                            mensagem="o menu não voltou a desenhar")
+        menu.clica(*vezes(SAIR, 2))
         self.assertEqual(s.programa.espera_fim(60), 0, s.programa.erros())
 
 
