@@ -56,7 +56,8 @@ Letreiro::Letreiro(const sf::Font& fonte, const sf::String& texto, unsigned tama
             sf::Vector2f(x, NoPixel(posicao.y + static_cast<float>(n) * entreLinhas, escala)));
         const float alcance = fimEmUmX - x; // from where it starts now
         const float fimNaTela = Sfml::BordasDe(linha.getLocalBounds()).direita * reducao;
-        const float estreita = fimNaTela > alcance ? alcance / fimNaTela : 1.f;
+        // (A font that could not be read draws nothing, and has nothing to narrow.)
+        const float estreita = fimNaTela > alcance && alcance > 0.f ? alcance / fimNaTela : 1.f;
         linha.setScale(sf::Vector2f(reducao * estreita, reducao));
         linhas.push_back(linha);
     }
