@@ -15,7 +15,8 @@ or environment variables, option first:
     --fontes    QUIRINDAL_FONTES     folder copied as Fontes/  (default Fontes/ of the repo)
 
 A test may also build its own Config: with lancador=["wine"] the program is started through
-that command (the Windows build under Wine).
+that command (the Windows build under Wine). A Sessao takes the program's own arguments
+(argumentos), extra environment variables (ambiente) and the desktop's Xft.dpi (xft_dpi).
 
 Typical use in a test:
 
@@ -204,9 +205,140 @@ class Imagem:
         return sum(1 for i in range(0, tamanho, 3)
                    if any(abs(a[i + c] - b[i + c]) > tol for c in range(3)))
 
+    def diferencas(self, outra, tol=0):
+        """The Mascara of the pixels that differ from outra's (same size) by more than tol in
+        some channel."""
+        if (self.largura, self.altura) != (outra.largura, outra.altura):
+            raise ValueError("tamanhos diferentes: %dx%d e %dx%d" % (
+                self.largura, self.altura, outra.largura, outra.altura))
+        passo = self.largura * 3
+        linhas = []
+        for y in range(self.altura):
+            a = self._dados[y * passo:(y + 1) * passo]
+            b = outra._dados[y * passo:(y + 1) * passo]
+            bits = 0
+            if a != b:
+                for x in range(self.largura):
+                    i = 3 * x
+                    if (abs(a[i] - b[i]) > tol or abs(a[i + 1] - b[i + 1]) > tol
+                            or abs(a[i + 2] - b[i + 2]) > tol):
+                        bits |= 1 << x
+            linhas.append(bits)
+        return Mascara(self.largura, linhas)
+
     def conta(self, x0, y0, x1, y1, teste):
         """How many pixels of the box [x0, x1) x [y0, y1) pass teste(rgb)."""
         return sum(1 for y in range(y0, y1) for x in range(x0, x1) if teste(self.pixel(x, y)))
+
+    def metade(self):
+        """Half the size, each pixel the rounded mean of a 2x2 block: a capture at scale 2
+        brought back to 1x pixels (an odd last row or column is dropped)."""
+        largura, altura = self.largura // 2, self.altura // 2
+        linha = self.largura * 3
+        saida = bytearray(largura * altura * 3)
+        for y in range(altura):
+            a = self._dados[2 * y * linha:(2 * y + 1) * linha]
+            b = self._dados[(2 * y + 1) * linha:(2 * y + 2) * linha]
+            destino = bytearray(largura * 3)
+            for c in range(3):
+                # Channel c of the even and of the odd pixels of both rows.
+                partes = zip(a[c::6], a[c + 3::6], b[c::6], b[c + 3::6])
+                destino[c::3] = bytes((p + q + r + t + 2) // 4 for p, q, r, t in partes)
+            saida[y * largura * 3:(y + 1) * largura * 3] = destino
+        return Imagem(largura, altura, bytes(saida))
+
+    def recorte(self, x0, y0, x1, y1):
+        """The box [x0, x1) x [y0, y1) as a picture of its own."""
+        linhas = [self._dados[(y * self.largura + x0) * 3:(y * self.largura + x1) * 3]
+                  for y in range(y0, y1)]
+        return Imagem(x1 - x0, y1 - y0, b"".join(linhas))
+
+    def dobro(self):
+        """Twice the size, as programs magnify smoothly: each new pixel interpolated from the
+        four nearest (bilinear, the edges held). No detail is added."""
+        def mais_larga(linha):
+            # A new pixel weighs the old one under it 3/4, its neighbour on that side 1/4.
+            esquerda = linha[:3] + linha[:-3]
+            direita = linha[3:] + linha[-3:]
+            larga = bytearray(len(linha) * 2)
+            for lado, vizinha in ((0, esquerda), (3, direita)):
+                novos = bytes((3 * p + q + 2) >> 2 for p, q in zip(linha, vizinha))
+                for c in range(3):
+                    larga[lado + c::6] = novos[c::3]
+            return bytes(larga)
+
+        passo = self.largura * 3
+        largas = [mais_larga(self._dados[y * passo:(y + 1) * passo]) for y in range(self.altura)]
+        linhas = []
+        for y, linha in enumerate(largas):
+            for vizinha in (largas[max(0, y - 1)], largas[min(self.altura - 1, y + 1)]):
+                linhas.append(bytes((3 * p + q + 2) >> 2 for p, q in zip(linha, vizinha)))
+        return Imagem(self.largura * 2, self.altura * 2, b"".join(linhas))
+
+    def arestas(self, limiar=64):
+        """How many pairs of neighbouring pixels, side by side or one above the other, differ
+        by more than limiar in some channel: the sharp steps of texts and fine drawing, which
+        a picture magnified smoothly spreads into gentle ones."""
+        passo = self.largura * 3
+        total = 0
+        anterior = None
+        for y in range(self.altura):
+            linha = self._dados[y * passo:(y + 1) * passo]
+            vizinhos = [(linha, linha[3:])] + ([(linha, anterior)] if anterior else [])
+            for a, b in vizinhos:
+                total += sum(1 for r1, r2, g1, g2, b1, b2 in zip(
+                    a[0::3], b[0::3], a[1::3], b[1::3], a[2::3], b[2::3])
+                    if abs(r1 - r2) > limiar or abs(g1 - g2) > limiar or abs(b1 - b2) > limiar)
+            anterior = linha
+        return total
+
+
+class Mascara:
+    """A set of pixels of a picture: one int per row, bit x for column x. Sets combine with
+    & and -; len() counts the pixels."""
+
+    def __init__(self, largura, linhas):
+        self.largura = largura
+        self.linhas = list(linhas)
+
+    def __len__(self):
+        return sum(bin(bits).count("1") for bits in self.linhas)
+
+    def __and__(self, outra):
+        return Mascara(self.largura, (a & b for a, b in zip(self.linhas, outra.linhas)))
+
+    def __sub__(self, outra):
+        return Mascara(self.largura, (a & ~b for a, b in zip(self.linhas, outra.linhas)))
+
+    def alargada(self, dx, dy=None):
+        """Every pixel within dx columns and dy rows (dx if not given) of one of these."""
+        dy = dx if dy is None else dy
+        cheia = (1 << self.largura) - 1
+        largas = []
+        for bits in self.linhas:
+            soma = bits
+            for d in range(1, dx + 1):
+                soma |= (bits << d) | (bits >> d)
+            largas.append(soma & cheia)
+        return Mascara(self.largura, (
+            _ou(largas[max(0, y - dy):y + dy + 1]) for y in range(len(largas))))
+
+    def pontos(self, maximo=10):
+        """Up to maximo of its pixels, (x, y), row by row: for messages."""
+        achados = []
+        for y, bits in enumerate(self.linhas):
+            while bits and len(achados) < maximo:
+                x = (bits & -bits).bit_length() - 1
+                achados.append((x, y))
+                bits &= bits - 1
+        return achados
+
+
+def _ou(linhas):
+    soma = 0
+    for bits in linhas:
+        soma |= bits
+    return soma
 
 
 # --- X server --------------------------------------------------------------------------------
@@ -303,6 +435,9 @@ class Xvfb:
         e = dict(os.environ)
         e["DISPLAY"] = self.display
         e.pop("XAUTHORITY", None)
+        # The game takes its scale from it: a HiDPI desktop running the tests must not
+        # change what they see. A test sets it through Sessao(ambiente=...).
+        e.pop("GDK_SCALE", None)
         return e
 
 
@@ -350,6 +485,30 @@ def anuncia_gerenciador_de_janelas(display):
         x.XSetCloseDownMode(tela, RETAIN_PERMANENT)
     finally:
         x.XCloseDisplay(tela)
+
+
+def poe_recursos_x(display, texto):
+    """Sets the root window's RESOURCE_MANAGER to texto, as xrdb does: what desktops set
+    Xft.dpi (their scale) in. The property stays when this connection closes."""
+    x = ctypes.CDLL("libX11.so.6")
+    vp, ul = ctypes.c_void_p, ctypes.c_ulong
+    x.XOpenDisplay.restype, x.XOpenDisplay.argtypes = vp, [ctypes.c_char_p]
+    x.XDefaultRootWindow.restype, x.XDefaultRootWindow.argtypes = ul, [vp]
+    x.XInternAtom.restype, x.XInternAtom.argtypes = ul, [vp, ctypes.c_char_p, ctypes.c_int]
+    x.XChangeProperty.argtypes = [vp, ul, ul, ul, ctypes.c_int, ctypes.c_int, vp, ctypes.c_int]
+    x.XCloseDisplay.argtypes = [vp]
+    XA_STRING, PROP_MODE_REPLACE = 31, 0
+
+    tela = x.XOpenDisplay(display.encode())
+    if not tela:
+        raise RuntimeError("não foi possível abrir a tela %s" % display)
+    try:
+        bruto = texto.encode("latin-1")
+        x.XChangeProperty(tela, x.XDefaultRootWindow(tela),
+                          x.XInternAtom(tela, b"RESOURCE_MANAGER", 0), XA_STRING, 8,
+                          PROP_MODE_REPLACE, bruto, len(bruto))
+    finally:
+        x.XCloseDisplay(tela)  # flushes the change
 
 
 def morre_com_o_pai():
@@ -427,11 +586,12 @@ class Mesa:
 class Programa:
     """The game running in a working folder; stdout and stderr go to files there."""
 
-    def __init__(self, caminho, cwd, env, lancador=()):
+    def __init__(self, caminho, cwd, env, lancador=(), argumentos=()):
         self._saida = os.path.join(cwd, "saida.txt")
         self._erros = os.path.join(cwd, "erros.txt")
         with open(self._saida, "wb") as so, open(self._erros, "wb") as se:
-            self.processo = subprocess.Popen(list(lancador) + [caminho], cwd=cwd, env=env, stdin=subprocess.DEVNULL,
+            self.processo = subprocess.Popen(list(lancador) + [caminho] + list(argumentos),
+                                             cwd=cwd, env=env, stdin=subprocess.DEVNULL,
                                              stdout=so, stderr=se, preexec_fn=morre_com_o_pai)
 
     def vivo(self):
@@ -541,11 +701,17 @@ class Janela:
 # --- Everything together ---------------------------------------------------------------------
 
 class Sessao:
-    """Xvfb + working folder + running program; a context manager that cleans all up."""
+    """Xvfb + working folder + running program; a context manager that cleans all up.
+    argumentos: the program's command line; ambiente: variables added to its environment;
+    xft_dpi: the desktop's Xft.dpi (a number or any text), set before the program starts."""
 
     def __init__(self, cfg=None, remover=(), substituir=None, tela="1280x1024x24", sem_pastas=(),
-                 trocar_todos=None, gerenciador=None, monitores=None):
+                 trocar_todos=None, gerenciador=None, monitores=None, argumentos=(),
+                 ambiente=None, xft_dpi=None):
         self.config = cfg or config()
+        self._argumentos = argumentos
+        self._ambiente = ambiente or {}
+        self._xft_dpi = xft_dpi
         self._remover = remover
         self._substituir = substituir
         self._sem_pastas = sem_pastas
@@ -557,10 +723,13 @@ class Sessao:
     def __enter__(self):
         try:
             self.xvfb.__enter__()
+            if self._xft_dpi is not None:
+                poe_recursos_x(self.xvfb.display, "Xft.dpi:\t%s\n" % self._xft_dpi)
             self.mesa = Mesa(self.config.fixtures, self.config.fontes, self._remover,
                              self._substituir, self._sem_pastas, self._trocar_todos)
-            self.programa = Programa(self.config.programa, self.mesa.dir, self.xvfb.env(),
-                                     self.config.lancador)
+            self.programa = Programa(self.config.programa, self.mesa.dir,
+                                     {**self.xvfb.env(), **self._ambiente},
+                                     self.config.lancador, self._argumentos)
         except BaseException:
             self.__exit__(None, None, None)
             raise
