@@ -39,6 +39,10 @@ Letreiro::Letreiro(const sf::Font& fonte, const sf::String& texto, unsigned tama
     const float fimEmUmX =
         posicao.x +
         Sfml::BordasDe(Linha(fonte, texto, tamanho, cor, estilo).getLocalBounds()).direita;
+    const bool negrito = (estilo & sf::Text::Bold) != 0;
+    const float larguraDoEspaco = fonte.getGlyph(U' ', tamanhoNaTela, negrito).advance;
+    const float espacoExtra =
+        negrito && larguraDoEspaco > 0.f ? static_cast<float>(escala - 1.0) : 0.f;
     std::size_t inicio = 0;
     for (int n = 0; inicio <= texto.getSize(); ++n) {
         std::size_t fim = texto.find("\n", inicio);
@@ -51,6 +55,12 @@ Letreiro::Letreiro(const sf::Font& fonte, const sf::String& texto, unsigned tama
             continue;
         }
         sf::Text linha = Linha(fonte, trecho, tamanhoNaTela, cor, estilo);
+        if (espacoExtra > 0.f) {
+            // SFML spaces bold glyphs by 1 more pixel at any size: 1x pixel at 1x, a fraction
+            // of one at other scales. The rest of it comes back as letter spacing, which SFML
+            // measures in thirds of a space.
+            linha.setLetterSpacing(1.f + 3.f * espacoExtra / larguraDoEspaco);
+        }
         const float x = NoPixel(posicao.x, escala);
         linha.setPosition(
             sf::Vector2f(x, NoPixel(posicao.y + static_cast<float>(n) * entreLinhas, escala)));
