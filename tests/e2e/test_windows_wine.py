@@ -99,25 +99,19 @@ class WindowsSobWine(e2e.CasoE2E):
                               cwd=cls.vazia, env=env, stdin=subprocess.DEVNULL,
                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=timeout)
 
-    def config(self, pasta_do_jogo, linux=False, escala=1):
-        """Pictures and fonts from the unzipped game; the exe through Wine, or the Linux build.
-        At scale 2 the exe runs in the 200 % prefix and the Linux build gets --escala 2."""
+    def config(self, pasta_do_jogo, linux=False):
+        """Pictures and fonts from the unzipped game; the exe through Wine, or the Linux build."""
         c = e2e.config()
-        if linux:
-            programa = c.programa
-            # The harness puts the program last: sh hands it the option.
-            lancador = [] if escala == 1 else ["sh", "-c", 'exec "$0" --escala %d' % escala]
-        else:
-            programa = os.path.join(pasta_do_jogo, "quirindal.exe")
-            lancador = ["wine"] if escala == 1 else ["env", "WINEPREFIX=" + self.prefixo_200,
-                                                     "wine"]
+        programa = c.programa if linux else os.path.join(pasta_do_jogo, "quirindal.exe")
         return e2e.Config(programa, c.fecha, os.path.join(pasta_do_jogo, "Imagens"),
-                          os.path.join(pasta_do_jogo, "Fontes"), lancador=lancador)
+                          os.path.join(pasta_do_jogo, "Fontes"), lancador=[] if linux else ["wine"])
 
     def inicia_fora(self, pasta_do_jogo, escala=1, tela=TELA_1X):
-        """The exe started in a working folder holding neither Imagens/ nor Fontes/."""
-        return self.inicia(cfg=self.config(pasta_do_jogo, escala=escala),
-                           sem_pastas=("Imagens", "Fontes"), tela=tela)
+        """The exe started in a working folder holding neither Imagens/ nor Fontes/; at scale 2
+        in the 200 % prefix."""
+        ambiente = {} if escala == 1 else {"WINEPREFIX": self.prefixo_200}
+        return self.inicia(cfg=self.config(pasta_do_jogo), sem_pastas=("Imagens", "Fontes"),
+                           tela=tela, ambiente=ambiente)
 
     def test_opcoes_respondem_no_terminal(self):
         casos = [  # (arguments, status, what stdout is, piece of it, piece of stderr)
@@ -145,8 +139,9 @@ class WindowsSobWine(e2e.CasoE2E):
 
     def menus_iguais(self, escala, tela):
         # The Linux build in a working folder with the same pictures and fonts.
-        with e2e.Sessao(cfg=self.config(self.jogo, linux=True, escala=escala),
-                        tela=tela) as linux:
+        argumentos = [] if escala == 1 else ["--escala", str(escala)]
+        with e2e.Sessao(cfg=self.config(self.jogo, linux=True), tela=tela,
+                        argumentos=argumentos) as linux:
             menu = linux.janela(TITULO_MENU)
             esperado = menu.espera_desenho(lambda i: i.pixel(310, 100) != (0, 0, 0))
             esperado = menu.espera_desenho(lambda i: diferentes(i, esperado) == 0)
