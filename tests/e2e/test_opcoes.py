@@ -50,6 +50,12 @@ class OpcoesTeste(unittest.TestCase):
             (["--version", "--help"], 2, "",
              'quirindal: argumento a mais depois de --version: "--help"'),
             (["-h", "mais"], 2, "", 'quirindal: argumento a mais depois de -h: "mais"'),
+            (["--escala"], 2, "",
+             "quirindal: falta o valor de --escala: um número de 1 a 4, como 1.5 ou 2"),
+            (["--escala", "0"], 2, "",
+             'quirindal: escala inválida "0": use um número de 1 a 4, como 1.5 ou 2'),
+            (["--escala=5"], 2, "",
+             'quirindal: escala inválida "5": use um número de 1 a 4, como 1.5 ou 2'),
         ]
         for argumentos, status, saida, erro in casos:
             with self.subTest(argumentos=argumentos):
