@@ -13,10 +13,15 @@
 //                            poll, clear and display only after an event, sleep 10 ms; the
 //                            bar the game's windows at rest are held to
 //
+// W and H are device pixels: at a scale above 1 the references take the game's windows' device
+// sizes (1800 x 1100 for the table at 2x).
+//
 // Windows open as the game opens its own (32 bits, title bar and close control). The first two
 // forms then stay until stdin closes, so the windows are alive while the driver reads the
 // swaps; the loops run until their window is closed.
+#include "Janela.h"
 #include "Laco.h"
+#include "Plataforma.h"
 #include "Sfml.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -31,6 +36,25 @@
 namespace {
 void Abre(sf::RenderWindow& janela, unsigned largura, unsigned altura) {
     Sfml::CriaJanela(janela, {largura, altura}, "nua", sf::Style::Titlebar | sf::Style::Close);
+}
+
+// The same for the loops, whose windows may be 2x ones: SFML 2.5 centres a window vertically
+// by the screen's width, which puts part of a large window below a large screen's bottom; such
+// a window is moved wholly onto the monitor, as the game's are. One that fits stays where SFML
+// put it. (The first-frame forms skip this: asking X for the monitor would be timed too.)
+void AbreNoMonitor(sf::RenderWindow& janela, unsigned largura, unsigned altura) {
+    Abre(janela, largura, altura);
+    const Plataforma::Monitor monitor = Plataforma::MonitorPrincipal();
+    const Plataforma::Retangulo& tela = monitor.inteiro;
+    const sf::Vector2i p = janela.getPosition();
+    const bool cabe = p.x >= tela.x && p.y >= tela.y &&
+                      p.x + static_cast<int>(largura) <= tela.x + tela.largura &&
+                      p.y + static_cast<int>(altura) <= tela.y + tela.altura;
+    if (!cabe) {
+        if (const auto lugar = LugarDaJanela(monitor, {largura, altura}, Plataforma::Moldura{})) {
+            janela.setPosition(*lugar);
+        }
+    }
 }
 
 unsigned Numero(const char* s) { return static_cast<unsigned>(std::strtoul(s, nullptr, 10)); }
@@ -74,14 +98,14 @@ void LacoFrugal(sf::RenderWindow& janela) {
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--laco") == 0) {
         sf::RenderWindow janela;
-        Abre(janela, Numero(argv[2]), Numero(argv[3]));
+        AbreNoMonitor(janela, Numero(argv[2]), Numero(argv[3]));
         SoLimpa tela;
         RodaTela(janela, tela);
         return 0;
     }
     if (argc == 4 && std::strcmp(argv[1], "--frugal") == 0) {
         sf::RenderWindow janela;
-        Abre(janela, Numero(argv[2]), Numero(argv[3]));
+        AbreNoMonitor(janela, Numero(argv[2]), Numero(argv[3]));
         LacoFrugal(janela);
         return 0;
     }

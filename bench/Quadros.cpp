@@ -18,9 +18,15 @@
 // - what-if rows, for screens with a cheaper way to draw the same picture: that way timed
 //   beside the real frame and the floor, and its pixels compared with the real frame's.
 //
-// Run from the repository folder (the game's real pictures and fonts) under an X server;
-// tools/medir.sh does both. Options: --ms N (time per screen and table, default 3000),
-// --lote-ms N (batch length, default 4), --tsv FILE (the screens' figures, for a summary).
+// At a scale above 1 (--escala) every window opens as the game opens it at that scale: its size
+// times the scale, a view in 1x coordinates, texts made at the scaled size and pictures held at
+// 2x density. The floor is then the same scaled window drawing the same 2x background.
+//
+// Run from the repository folder (the game's real pictures and fonts) under an X server large
+// enough for the scaled windows; tools/medir.sh does both. Options: --escala F (the run's scale,
+// default 1), --ms N (time per screen and table, default 3000), --lote-ms N (batch length,
+// default 4), --tsv FILE (the screens' figures, for a summary).
+#include "Escala.h"
 #include "Janela.h"
 #include "Jogo.h"
 #include "Menu.h"
@@ -41,6 +47,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,13 +68,16 @@ struct Camada {
 struct Caso {
     std::string nome;
     unsigned largura = 0, altura = 0;
-    double alvo = 2.0; // at most this many floors
+    double alvo = 2.0; // at most this many floors (at 1x; AlvoEscalado above it)
     std::unique_ptr<Tela> tela;
     // The screen's layers in drawing order; the first two (clear, background) are the floor.
     std::vector<Camada> camadas;
     // The same picture drawn another way: what a change in the screen's drawing would save.
     std::vector<Camada> variantes;
 };
+
+// Above 1x every screen, the table too, is held to this many floors.
+constexpr double AlvoEscalado = 1.8;
 
 double orcamentoMs = 3000.0;
 double loteMs = 4.0;
@@ -196,24 +206,29 @@ template <class D> Passo DesenhaTodos(std::shared_ptr<const std::vector<D>> ds) 
 }
 
 std::shared_ptr<const sf::Sprite> Figura(const sf::Texture& t, sf::IntRect r) {
-    return std::make_shared<const sf::Sprite>(t, r);
+    return std::make_shared<const sf::Sprite>(Recursos::Figura(t, r));
 }
 
-// A screen's own background picture, read once, drawn through the window-sized rectangle.
+// A screen's own background picture, read once as the screen reads it (at the run's density),
+// drawn through the window-sized rectangle.
 Passo Fundo(const char* arquivo, int largura, int altura, bool suave) {
     auto t = std::make_shared<sf::Texture>();
-    Sfml::Carrega(*t, arquivo);
-    t->setSmooth(suave);
+    Recursos::CarregaFigura(*t, arquivo, suave);
     return [t, largura, altura](sf::RenderTarget& j) {
-        j.draw(sf::Sprite(*t, sf::IntRect({0, 0}, {largura, altura})));
+        j.draw(Recursos::Figura(*t, sf::IntRect({0, 0}, {largura, altura})));
     };
 }
 
-// The window-sized picture of some layers, drawn once: the frame then copies it whole.
+// The window-sized picture of some layers, drawn once at the window's pixels and 1x view:
+// the frame then copies it whole.
 std::shared_ptr<const sf::RenderTexture> Guardada(unsigned largura, unsigned altura,
                                                   const Passo& p) {
     auto rt = std::make_shared<sf::RenderTexture>();
-    Sfml::Dimensiona(*rt, {largura, altura});
+    Sfml::Dimensiona(*rt, {Escala::EmPixels(largura), Escala::EmPixels(altura)});
+    const double s = Escala::Atual();
+    rt->setView(sf::View(sf::FloatRect(sf::Vector2f(0.f, 0.f),
+                                       sf::Vector2f(static_cast<float>(rt->getSize().x / s),
+                                                    static_cast<float>(rt->getSize().y / s)))));
     p(*rt);
     rt->display();
     return rt;
@@ -221,8 +236,12 @@ std::shared_ptr<const sf::RenderTexture> Guardada(unsigned largura, unsigned alt
 
 Passo CopiaGuardada(std::shared_ptr<const sf::RenderTexture> rt) {
     return [rt](sf::RenderTarget& j) {
-        // Opaque and covering the window: no blending and no clear needed.
+        // Pixel for pixel, as the reading pages copy theirs; opaque and covering the window:
+        // no blending and no clear needed.
+        const sf::View vista = j.getView();
+        j.setView(j.getDefaultView());
         j.draw(sf::Sprite(rt->getTexture()), sf::BlendNone);
+        j.setView(vista);
     };
 }
 
@@ -240,7 +259,8 @@ Caso Menu() {
     // Mirrors CenaMenu::desenha.
     auto botoes = std::make_shared<std::vector<sf::Sprite>>();
     for (int i = 0; i < 5; ++i) {
-        sf::Sprite b(Recursos::Textura("Imagens/BotaoMolde.png"), sf::IntRect({0, 0}, {250, 50}));
+        sf::Sprite b = Recursos::Figura(Recursos::Textura("Imagens/BotaoMolde.png"),
+                                        sf::IntRect({0, 0}, {250, 50}));
         b.setPosition(sf::Vector2f(300.f, 95.f + 100.f * static_cast<float>(i)));
         botoes->push_back(b);
     }
@@ -301,12 +321,14 @@ void DeckEmFaixas(const CartasDoMenu& cartas, sf::RenderTarget& janela, const Fi
     constexpr int Canto = 10;  // the card pictures' corner radius
     const NodeDuplo* no = baralho.getUltimo();
     int x = 749;
+    const int densidade = static_cast<int>(Recursos::Densidade());
     for (int i = 0; i < baralho.getTamanho(); ++i, no = no->getEsq(), x -= Avanco) {
         const sf::Texture& t = TexturaDaCarta(cartas, no->getInfo().getCodigo());
-        const int largura = static_cast<int>(t.getSize().x);
+        const int largura = static_cast<int>(t.getSize().x) / densidade; // 1x pixels
+        const int altura = static_cast<int>(t.getSize().y) / densidade;
         const bool cabeca = i == baralho.getTamanho() - 1; // drawn last, whole
         const int de = cabeca ? 0 : std::max(0, largura - Avanco - Canto);
-        sf::Sprite s(t, sf::IntRect({de, 0}, {largura - de, static_cast<int>(t.getSize().y)}));
+        sf::Sprite s = Recursos::Figura(t, sf::IntRect({de, 0}, {largura - de, altura}));
         s.setPosition(sf::Vector2f(static_cast<float>(x + de), 100.f));
         janela.draw(s);
     }
@@ -459,13 +481,13 @@ Caso Tutorial() {
 
     // Mirrors CenaTutorial::desenha.
     auto figura = std::make_shared<sf::Texture>();
-    Sfml::Carrega(*figura, "Imagens/Tutorial1.png");
+    Recursos::CarregaFigura(*figura, "Imagens/Tutorial1.png", false);
     c.camadas = {
         {"clear", Limpa()},
         {"background TutorialFundo.png", Fundo("Imagens/TutorialFundo.png", 800, 600, false)},
         {"picture Tutorial1.png",
          [figura](sf::RenderTarget& j) {
-             sf::Sprite s(*figura);
+             sf::Sprite s = Recursos::Figura(*figura);
              s.setPosition(sf::Vector2f(200, 0));
              j.draw(s);
          }},
@@ -493,8 +515,10 @@ Caso Sobre() {
     return c;
 }
 
+// The window's size in device pixels.
 std::string TamanhoDoCaso(const Caso& c) {
-    return std::to_string(c.largura) + "x" + std::to_string(c.altura);
+    return std::to_string(Escala::EmPixels(c.largura)) + "x" +
+           std::to_string(Escala::EmPixels(c.altura));
 }
 
 void Linha() { std::printf("%s\n", std::string(104, '-').c_str()); }
@@ -505,7 +529,15 @@ const char* Veredito(bool ok) { return ok ? "ok" : "OVER"; }
 int main(int argc, char** argv) {
     std::string tsv;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--ms") == 0) {
+        if (std::strcmp(argv[i], "--escala") == 0) {
+            const std::optional<double> escala = Escala::DaOpcao(argv[i + 1]);
+            if (!escala) {
+                std::fprintf(stderr, "quadros: --escala takes a number from 1 to 4\n");
+                return 2;
+            }
+            // Before any window, text or picture is made, as the game sets it at start.
+            Escala::Define(*escala);
+        } else if (std::strcmp(argv[i], "--ms") == 0) {
             orcamentoMs = std::max(100.0, std::atof(argv[i + 1]));
         } else if (std::strcmp(argv[i], "--lote-ms") == 0) {
             loteMs = std::max(0.1, std::atof(argv[i + 1]));
@@ -525,6 +557,11 @@ int main(int argc, char** argv) {
     casos.push_back(Selecao());
     casos.push_back(Tutorial());
     casos.push_back(Sobre());
+    if (Escala::Atual() > 1.0) {
+        for (Caso& c : casos) {
+            c.alvo = AlvoEscalado;
+        }
+    }
 
     struct Detalhe {
         const Caso* caso;
@@ -535,11 +572,16 @@ int main(int argc, char** argv) {
     };
     std::vector<Detalhe> detalhes;
 
-    std::printf("1. FRAME COST  (in-process, frames back to back, screen and floor interleaved "
-                "for %.1f s per screen)\n",
-                orcamentoMs / 1000);
+    std::printf("1. FRAME COST AT SCALE %g  (in-process, frames back to back, screen and floor "
+                "interleaved for %.1f s per screen)\n",
+                Escala::Atual(), orcamentoMs / 1000);
     std::printf("   frame = tela.desenha + display; floor = the same window: clear + the "
                 "screen's background picture + display\n");
+    if (Escala::Atual() > 1.0) {
+        std::printf("   windows at their 1x size x %g with a 1x view, pictures at %ux density, "
+                    "texts made at the scaled size\n",
+                    Escala::Atual(), Recursos::Densidade());
+    }
     bool primeira = true;
     for (const Caso& c : casos) {
         JanelaDeTela janela;
@@ -548,7 +590,7 @@ int main(int argc, char** argv) {
             const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
             std::printf("   OpenGL renderer: %s\n", r ? r : "?");
             Linha();
-            std::printf("%-36s %-8s %9s %9s %7s %14s %8s\n", "screen", "size", "frame ms",
+            std::printf("%-36s %-9s %9s %9s %7s %14s %8s\n", "screen", "size", "frame ms",
                         "floor ms", "ratio", "median ratio", "target");
             Linha();
             primeira = false;
@@ -563,7 +605,7 @@ int main(int argc, char** argv) {
         const double razao = r[0].ms / r[1].ms;
         const double razaoMediana = r[0].mediana / r[1].mediana;
         const bool ok = razao <= c.alvo;
-        std::printf("%-36s %-8s %9.3f %9.3f %6.2fx %13.2fx  <=%.1fx  %s%s\n", c.nome.c_str(),
+        std::printf("%-36s %-9s %9.3f %9.3f %6.2fx %13.2fx  <=%.1fx  %s%s\n", c.nome.c_str(),
                     TamanhoDoCaso(c).c_str(), r[0].ms, r[1].ms, razao, razaoMediana, c.alvo,
                     Veredito(ok), ok == (razaoMediana <= c.alvo) ? "" : " (median: other side)");
         std::fflush(stdout);

@@ -3,9 +3,14 @@
 
 """Speed report of the whole game, in one run (tools/medir.sh builds everything and runs this).
 
-Under a private Xvfb with Mesa's software renderer:
+At each scale of --escala (default 1,2: today's figures and the same at 2x, HiDPI), under a
+private Xvfb with Mesa's software renderer (1280x1024 at 1x; at least 3840x2160 above it, so the
+scaled windows fit and the program keeps the scale it is given):
   1. frame cost of every screen against its floor: the `quadros` program (see Quadros.cpp),
-     run from the repository folder with the real pictures;
+     run from the repository folder with the real pictures, with --escala F: the windows at
+     their device size and 1x view, the floor the same scaled window drawing only its 2x
+     background; at 1x each frame must stay within 2 floors (the table 2.5), above it within
+     1.8 floors, the table too;
   2. time to first frame: program start to the menu's first displayed frame, and the click on
      "Jogar" to the table's first displayed frame, each beside the `janela_nua` bare SFML
      window of the same size (started the same way; its second window opens on a line sent
@@ -15,11 +20,18 @@ Under a private Xvfb with Mesa's software renderer:
      its main thread (voluntary context switches, /proc/PID/task/PID/status) over 30 s, with
      each window opened from the menu by a click and left alone 5 s first; the reference is a
      bare SFML window run by the usual frugal loop (janela_nua --frugal), which every screen
-     must not exceed, shown beside the game's own loop in the same bare window (--laco);
+     must not exceed, shown beside the game's own loop in the same bare window (--laco). At 1x
+     one 800x600 reference serves every screen; above it the program runs with --escala F and
+     each screen is held to a reference window of its own device size (1800x1100 beside the
+     table at 2x), and each window's size is read back from X to show the scale held; the CPU
+     of the threads other than the main one is also given per frame shown (at rest only Mesa's
+     rasterizer threads work there, and only on the loop's periodic frames);
   4. how soon a click on the game table is read: from the XTest press to the program reading
      it from Xlib, and to the game window's next displayed frame; 20 clicks after the hand
      moves onto the button, 5 after 5 s of stillness with the pointer already there;
-then the Google Benchmark cases of `desempenho` and a summary against the targets.
+then the Google Benchmark cases of `desempenho` and a summary against the targets, each scale's
+beside the others'. Sections 2, 4 and 5 run with scale 1 only (they are about the program, not
+its pixels); --escala 2 alone gives just the 2x frame costs and rest figures.
 
 Displayed frames and presses are seen through libtrocas.so, preloaded into the program: it
 appends "<CLOCK_MONOTONIC ns> <drawable>" per glXSwapBuffers to the file named by
@@ -35,6 +47,7 @@ repository's. Only the standard library and the end-to-end harness (tests/e2e); 
 
 import argparse
 import ctypes
+import math
 import os
 import random
 import statistics
@@ -47,8 +60,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(
                                 "tests", "e2e"))
 from quirindal_e2e import Xvfb, encerra, morre_com_o_pai  # noqa: E402
 
-ALVO_QUADRO_JOGO = 2.5
-ALVO_QUADRO = 2.0
 ALVO_DESPERTARES = 30  # main thread's wake-ups a second at rest
 ALVO_LATENCIA = 20.0  # ms, median, press to the next frame
 ALVO_LEITURA_MOVIMENTO = 2.5  # ms, median, press to the program reading it, after motion
@@ -64,6 +75,46 @@ BOTAO_SOBRE = (425, 420)
 # Game: "Comprar" buys the deck head into the leftmost free slot; slot 0 plays it back.
 COMPRAR = (250, 500)
 SLOT_0 = (150, 368)
+
+# Each screen: its menu button (None for the menu) and its window's 1x size (src/Janela.h).
+TELAS = [("menu", None, (800, 600)),
+         ("game table", BOTAO_JOGAR, (900, 550)),
+         ("selection gallery", BOTAO_MUDAR, (754, 665)),
+         ("tutorial", BOTAO_TUTORIAL, (800, 600)),
+         ("about", BOTAO_SOBRE, (600, 375))]
+# The widest and the tallest window at 1x, and the room Escala::QueCabe leaves for a frame.
+MAIOR = (900, 665)
+MOLDURA = (16, 40)
+
+
+def em_pixels(tamanho, escala):
+    """A 1x length in device pixels, as Escala::EmPixels rounds it (halves down)."""
+    return math.ceil(tamanho * escala - 0.5)
+
+
+def tela_do_xvfb(escala):
+    """The virtual screen: today's at 1x; above it one where the largest window fits at the
+    scale with room for a frame, at least 3840x2160 (a 4K monitor)."""
+    if escala == 1:
+        return "1280x1024x24"
+    return "%dx%dx24" % (max(3840, math.ceil((MAIOR[0] + MOLDURA[0]) * escala)),
+                         max(2160, math.ceil((MAIOR[1] + MOLDURA[1]) * escala)))
+
+
+def escalas(texto):
+    """--escala's list: numbers from 1 to 4, each to the nearest quarter, as the game reads it."""
+    r = []
+    for parte in texto.split(","):
+        try:
+            v = float(parte)
+        except ValueError:
+            raise argparse.ArgumentTypeError("not a number: %r" % parte)
+        if not 1 <= v <= 4:
+            raise argparse.ArgumentTypeError("a scale goes from 1 to 4: %r" % parte)
+        v = round(v * 4) / 4
+        if v not in r:
+            r.append(v)
+    return r
 
 
 def ms(ns):
@@ -115,6 +166,11 @@ class X:
             ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
             ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
             ctypes.POINTER(ctypes.c_ulong)]
+        x.XGetGeometry.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+            ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+            ctypes.POINTER(ctypes.c_uint), ctypes.POINTER(ctypes.c_uint),
+            ctypes.POINTER(ctypes.c_uint), ctypes.POINTER(ctypes.c_uint)]
         x.XSetErrorHandler.argtypes = [self._ErroX]
         x.XSetErrorHandler.restype = ctypes.c_void_p
         t.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
@@ -138,6 +194,15 @@ class X:
         self.xlib.XTranslateCoordinates(self.d, janela, self.raiz, 0, 0, ctypes.byref(px),
                                         ctypes.byref(py), ctypes.byref(filho))
         return px.value, py.value
+
+    def tamanho(self, janela):
+        """The window's size in device pixels."""
+        raiz, px, py = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_int()
+        w, h, borda, prof = (ctypes.c_uint() for _ in range(4))
+        self.xlib.XGetGeometry(self.d, janela, ctypes.byref(raiz), ctypes.byref(px),
+                               ctypes.byref(py), ctypes.byref(w), ctypes.byref(h),
+                               ctypes.byref(borda), ctypes.byref(prof))
+        return w.value, h.value
 
     def aponta(self, janela, x, y):
         ox, oy = self.origem(janela)
@@ -221,9 +286,10 @@ class Trocas(Registro):
 class Bancada:
     """Xvfb, our X connection, the working folder, and how to start the programs."""
 
-    def __init__(self, args):
+    def __init__(self, args, escala=1):
         self.args = args
-        self.xvfb = Xvfb().__enter__()
+        self.escala = escala
+        self.xvfb = Xvfb(tela_do_xvfb(escala)).__enter__()
         self.x = X(self.xvfb.display)
         self.pasta = tempfile.mkdtemp(prefix="quirindal-medir-")
         for nome in ("Imagens", "Fontes"):
@@ -242,6 +308,7 @@ class Bancada:
         e["DISPLAY"] = self.xvfb.display
         e.pop("XAUTHORITY", None)
         e["LIBGL_ALWAYS_SOFTWARE"] = "1"
+        e.pop("GDK_SCALE", None)  # the scale is the run's --escala, or 1
         if trocas is not None:
             e["LD_PRELOAD"] = self.args.trocas
             e["QUIRINDAL_TROCAS"] = trocas.caminho
@@ -374,11 +441,20 @@ def despertares(pid, tid):
 
 class Repouso:
     """One window at rest: CPU % of the program and of its main thread, the main thread's
-    wake-ups a second, frames shown, Xvfb's CPU %."""
+    wake-ups a second, frames shown, Xvfb's CPU %, over `segundos`."""
 
-    def __init__(self, cpu, principal, despertares, quadros, xcpu):
+    def __init__(self, cpu, principal, despertares, quadros, xcpu, segundos):
         self.cpu, self.principal, self.despertares = cpu, principal, despertares
-        self.quadros, self.xcpu = quadros, xcpu
+        self.quadros, self.xcpu, self.segundos = quadros, xcpu, segundos
+
+    def ms(self, pc):
+        """A % of one core over the measured time, in ms of CPU."""
+        return pc / 100.0 * self.segundos * 1000.0
+
+    def outras_por_quadro(self):
+        """CPU ms of the threads other than the main one per frame shown: at rest only Mesa's
+        rasterizer threads work, and only on frames; None without frames."""
+        return self.ms(self.cpu - self.principal) / self.quadros if self.quadros else None
 
 
 def repouso(b, p, tr, janela, assenta, mede):
@@ -395,7 +471,8 @@ def repouso(b, p, tr, janela, assenta, mede):
     z = amostra()
     segundos = (z[4] - a[4]) / 1e9
     pc = lambda i: 100.0 * (z[i] - a[i]) / hz / segundos
-    return Repouso(pc(0), pc(1), (z[3] - a[3]) / segundos, tr.conta(janela, a[4], z[4]), pc(2))
+    return Repouso(pc(0), pc(1), (z[3] - a[3]) / segundos, tr.conta(janela, a[4], z[4]), pc(2),
+                   segundos)
 
 
 def mao_ate(b, janela, alvo, passos=8, intervalo=0.015):
@@ -472,13 +549,13 @@ def cpu_cabe(cpu, referencia):
 
 
 def secao_repouso_e_latencia(b, assenta, mede, cliques, parados, parado):
-    print("\n3. AT REST  (each window left alone %.0f s, then measured over %.0f s; opened from "
-          "the menu by a click.\n   CPU: utime+stime of all the program's threads, %% of one "
-          "core; wake-ups: voluntary context switches\n   of the main thread a second. The "
-          "reference is a bare 800x600 SFML window run by the usual frugal\n   loop (poll, "
-          "display only after an event, sleep 10 ms); then the game's own loop in the same bare\n"
-          "   window; every screen must cost no more CPU than the reference and wake at most "
-          "%d times a second;\n   load %s)" % (assenta, mede, ALVO_DESPERTARES, carga()))
+    print("\n3. AT REST AT SCALE 1  (each window left alone %.0f s, then measured over %.0f s; "
+          "opened from the menu by a\n   click. CPU: utime+stime of all the program's threads, "
+          "%% of one core; wake-ups: voluntary context\n   switches of the main thread a second. "
+          "The reference is a bare 800x600 SFML window run by the usual\n   frugal loop (poll, "
+          "display only after an event, sleep 10 ms); then the game's own loop in the same\n"
+          "   bare window; every screen must cost no more CPU than the reference and wake at most "
+          "%d times a\n   second; load %s)" % (assenta, mede, ALVO_DESPERTARES, carga()))
     linhas = []
     for nome, modo in [("reference: frugal SFML loop", "--frugal"),
                        ("bare window, game's loop", "--laco")]:
@@ -535,6 +612,10 @@ def secao_repouso_e_latencia(b, assenta, mede, cliques, parados, parado):
             "<=%d" % ALVO_DESPERTARES, "ok" if desp_ok else "OVER", r.principal, r.quadros,
             r.xcpu))
     linha()
+    outras = [(nome, r.outras_por_quadro()) for nome, r in linhas[1:]]
+    print("   CPU ms of the threads other than the main one (Mesa's rasterizer) per frame "
+          "shown:\n   " + ", ".join("%s %s" % (nome, "-" if f is None else "%.1f" % f)
+                                  for nome, f in outras))
 
     print("\n4. READING A CLICK ON THE GAME TABLE  (left clicks alternating 'Comprar' and hand "
           "slot 0, from the XTest press,\n   timed right after XFlush, to the program reading it "
@@ -575,12 +656,111 @@ def secao_repouso_e_latencia(b, assenta, mede, cliques, parados, parado):
     return referencia, linhas[2:], veredictos
 
 
+# --- 3, above 1x: each screen beside a bare window of its own device size ---------------------
+
+def secao_repouso_escalado(b, assenta, mede):
+    """The windows at rest at the bancada's scale: a frugal reference per device size, then the
+    program started with --escala, every screen opened from the menu; [(screen, device size,
+    Repouso, the reference's Repouso)]."""
+    s = b.escala
+    print("\n3. AT REST AT SCALE %g  (the program run with --escala %g on a %s screen; each "
+          "window left alone %.0f s,\n   then measured over %.0f s, as at 1x. Each screen's "
+          "reference is a bare SFML window of the screen's\n   own device size run by the "
+          "usual frugal loop (janela_nua --frugal W H); every screen must cost no\n   more CPU "
+          "than its reference and wake at most %d times a second; load %s)"
+          % (s, s, b.xvfb.tela.rsplit("x", 1)[0], assenta, mede, ALVO_DESPERTARES, carga()))
+    tamanhos = {nome: (em_pixels(w, s), em_pixels(h, s)) for nome, _, (w, h) in TELAS}
+    referencias = {}
+    for tamanho in tamanhos.values():
+        if tamanho in referencias:
+            continue
+        tr = b.trocas()
+        t0, p = b.inicia([b.args.nua, "--frugal", str(tamanho[0]), str(tamanho[1])], tr)
+        try:
+            _, nua = tr.espera(t0, processo=p)
+            visto = b.x.tamanho(nua)
+            if visto != tamanho:
+                raise RuntimeError("the reference window opened at %dx%d, not %dx%d"
+                                   % (visto + tamanho))
+            referencias[tamanho] = repouso(b, p, tr, nua, assenta, mede)
+            b.x.pede_fechar(nua)
+            p.wait(ESPERA)
+        finally:
+            encerra(p)
+
+    linhas = []
+    tr = b.trocas()
+    t0, p = b.inicia([b.args.programa, "--escala", "%g" % s], tr)
+    try:
+        _, menu = tr.espera(t0, processo=p)
+        for nome, botao, _ in TELAS:
+            if botao is None:
+                janela = menu
+            else:
+                t = b.x.clica(menu, *(em_pixels(c, s) for c in botao))
+                _, janela = tr.espera(t, exceto=(menu,), processo=p)
+            visto = b.x.tamanho(janela)
+            if visto != tamanhos[nome]:
+                # The program stepped the scale down, or did not take it.
+                raise RuntimeError("%s opened at %dx%d, not %dx%d: not at scale %g"
+                                   % ((nome,) + visto + tamanhos[nome] + (s,)))
+            linhas.append((nome, visto, repouso(b, p, tr, janela, assenta, mede),
+                           referencias[visto]))
+            if janela != menu:
+                b.x.pede_fechar(janela)
+                tr.espera(time.monotonic_ns(), janela=menu, processo=p)
+        b.x.pede_fechar(menu)
+        p.wait(ESPERA)
+    finally:
+        encerra(p)
+
+    linha()
+    print("%-20s %9s %6s %7s %4s  %10s %6s %4s  %9s %6s %11s %6s" % (
+        "window at rest", "size", "CPU %", "target", "", "wake-ups/s", "target", "",
+        "main th.%", "frames", "others ms/f", "Xvfb %"))
+    linha()
+    for tamanho, r in referencias.items():
+        print("%-20s %9s %6.2f %7s %4s  %10.1f %6s %4s  %9.2f %6d %11s %6.2f" % (
+            "frugal bare window", "%dx%d" % tamanho, r.cpu, "", "", r.despertares, "", "",
+            r.principal, r.quadros, "", r.xcpu))
+    linha()
+    acima = []
+    for nome, tamanho, r, ref in linhas:
+        cpu_ok = cpu_cabe(r.cpu, ref.cpu)
+        desp_ok = r.despertares <= ALVO_DESPERTARES
+        outras = r.outras_por_quadro()
+        print("%-20s %9s %6.2f %7s %4s  %10.1f %6s %4s  %9.2f %6d %11s %6.2f" % (
+            nome, "%dx%d" % tamanho, r.cpu, "<=%.2f" % ref.cpu, "ok" if cpu_ok else "OVER",
+            r.despertares, "<=%d" % ALVO_DESPERTARES, "ok" if desp_ok else "OVER", r.principal,
+            r.quadros, "-" if outras is None else "%.1f" % outras, r.xcpu))
+        if not cpu_ok:
+            acima.append((nome, r, ref))
+    linha()
+    print("   others ms/f: CPU of every thread but the main one, per frame shown; at rest only "
+          "Mesa's rasterizer\n   threads work there, and only on a frame (the loop's redraw "
+          "every 4 s). The reference draws no\n   frame at rest.")
+    for nome, r, ref in acima:
+        folga = r.ms(ref.cpu - r.principal)
+        print("   %s over: main thread %.0f ms (%.2f %%: wake-ups, polling, frame submission),\n"
+              "     other threads %.0f ms for %d frames; within the reference the frames could "
+              "take at most\n     %.0f ms in all, %.1f ms each." % (
+                  nome, r.ms(r.principal), r.principal, r.ms(r.cpu - r.principal), r.quadros,
+                  folga, folga / max(r.quadros, 1)))
+    return linhas
+
+
 # --- Everything ------------------------------------------------------------------------------
 
 def main():
-    p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    p = argparse.ArgumentParser(
+        description=__doc__.split("\n")[0],
+        epilog="bash tools/medir.sh reports at 1x and 2x; bash tools/medir.sh --escala 2 at 2x "
+               "alone (frame cost and rest); --escala 1 gives today's report alone.")
     p.add_argument("--raiz", required=True, help="the repository folder")
     p.add_argument("--construcao", required=True, help="the Release build folder")
+    p.add_argument("--escala", type=escalas, default=[1.0, 2.0], metavar="F[,F...]",
+                   help="the scales to report, each from 1 to 4 in quarters (default 1,2); "
+                        "time to first frame, clicks and the Google Benchmark cases come with 1")
     p.add_argument("--ms-por-tela", type=float, default=2500,
                    help="frame cost: time per screen for each table (ms)")
     p.add_argument("--repeticoes", type=int, default=5, help="time to first frame: runs each")
@@ -602,50 +782,72 @@ def main():
     args.quadros = os.path.join(c, "bench", "quadros")
     args.desempenho = os.path.join(c, "bench", "desempenho")
     args.abertura = os.path.join(c, "bench", "abertura")
+    um_x = 1.0 in args.escala
 
     inicio = time.monotonic()
-    print("QUIRINDAL SPEED REPORT  (%d cores, load %s at start; Xvfb 1280x1024x24, Mesa software "
-          "renderer)" % (os.cpu_count(), carga()))
+    print("QUIRINDAL SPEED REPORT  (%d cores, load %s at start; scales %s; Xvfb %s, Mesa "
+          "software renderer)" % (os.cpu_count(), carga(),
+                                  ", ".join("%gx" % e for e in args.escala),
+                                  ", ".join(tela_do_xvfb(e) for e in args.escala)))
     print("Other work on this machine slows everything; compare figures within one run.\n")
-    b = Bancada(args)
+    bancadas = {}
+    quadros = {}  # scale: the screens' rows of quadros' --tsv
+    repousos = {}  # scale: [(screen, device size, Repouso, the reference's Repouso)]
+    primeiros, cliques = [], []
     try:
-        quadros, primeiros = [], []
+        for e in args.escala:
+            bancadas[e] = Bancada(args, e)
         if not args.so_repouso:
-            tsv = os.path.join(b.pasta, "quadros.tsv")
-            b.roda_no_repo([args.quadros, "--ms", str(args.ms_por_tela), "--tsv", tsv])
-            with open(tsv) as f:
-                quadros = [l.rstrip("\n").split("\t") for l in f if l.strip()]
-            primeiros = secao_primeiro_quadro(b, args.repeticoes)
-        referencia, repousos, cliques = secao_repouso_e_latencia(
-            b, args.assenta, args.mede, args.cliques, args.parados, args.parado)
-        if not args.so_repouso:
+            for e, b in bancadas.items():
+                tsv = os.path.join(b.pasta, "quadros.tsv")
+                b.roda_no_repo([args.quadros, "--escala", "%g" % e, "--ms",
+                                str(args.ms_por_tela), "--tsv", tsv])
+                with open(tsv) as f:
+                    quadros[e] = [l.rstrip("\n").split("\t") for l in f if l.strip()]
+                print()
+            if um_x:
+                primeiros = secao_primeiro_quadro(bancadas[1.0], args.repeticoes)
+        for e, b in bancadas.items():
+            if e == 1.0:
+                referencia, lista, cliques = secao_repouso_e_latencia(
+                    b, args.assenta, args.mede, args.cliques, args.parados, args.parado)
+                repousos[e] = [(nome, (800, 600), r, referencia) for nome, r in lista]
+            else:
+                repousos[e] = secao_repouso_escalado(b, args.assenta, args.mede)
+        if um_x and not args.so_repouso:
             print("\n5. GOOGLE BENCHMARK CASES  (in-process: the deck walk each frame makes, "
                   "and pictures read from disk against kept ones)")
             sys.stdout.flush()
-            b.roda_no_repo([args.desempenho, "--benchmark_min_time=0.2"])
+            bancadas[1.0].roda_no_repo([args.desempenho, "--benchmark_min_time=0.2"])
     finally:
-        b.fecha()
+        for b in bancadas.values():
+            b.fecha()
 
     print("\nSUMMARY  (load %s at end; %.0f s in all)" % (carga(), time.monotonic() - inicio))
     linha()
     acima = []
-    for _, nome, _, _, razao, mediana, alvo, veredito in quadros:
-        print("%-58s %8.2fx  <=%.1fx  %s  (median ratio %.2fx)" % (
-            "frame/floor, " + nome, float(razao), float(alvo), veredito, float(mediana)))
-        if veredito != "ok":
-            acima.append("frame/floor " + nome)
-    for nome, r in repousos:
-        ok = cpu_cabe(r.cpu, referencia.cpu)
-        print("%-58s %8.2f%%  <=%.2f%%  %s  (the reference window's)" % (
-            "CPU at rest, " + nome, r.cpu, referencia.cpu, "ok" if ok else "OVER"))
-        if not ok:
-            acima.append("CPU at rest " + nome)
-    for nome, r in repousos:
-        ok = r.despertares <= ALVO_DESPERTARES
-        print("%-58s %7.1f/s  <=%d/s  %s" % ("wake-ups at rest, " + nome, r.despertares,
-                                            ALVO_DESPERTARES, "ok" if ok else "OVER"))
-        if not ok:
-            acima.append("wake-ups at rest " + nome)
+    for e in args.escala:
+        em = " at %gx" % e
+        for _, nome, _, _, razao, mediana, alvo, veredito in quadros.get(e, []):
+            print("%-58s %8.2fx  <=%.1fx  %s  (median ratio %.2fx)" % (
+                "frame/floor%s, %s" % (em, nome), float(razao), float(alvo), veredito,
+                float(mediana)))
+            if veredito != "ok":
+                acima.append("frame/floor%s %s" % (em, nome))
+        for nome, tamanho, r, ref in repousos.get(e, []):
+            ok = cpu_cabe(r.cpu, ref.cpu)
+            print("%-58s %8.2f%%  <=%.2f%%  %s  (frugal bare window %dx%d)" % (
+                "CPU at rest%s, %s" % (em, nome), r.cpu, ref.cpu, "ok" if ok else "OVER",
+                tamanho[0], tamanho[1]))
+            if not ok:
+                acima.append("CPU at rest%s %s" % (em, nome))
+        for nome, _, r, _ in repousos.get(e, []):
+            ok = r.despertares <= ALVO_DESPERTARES
+            print("%-58s %7.1f/s  <=%d/s  %s" % ("wake-ups at rest%s, %s" % (em, nome),
+                                                r.despertares, ALVO_DESPERTARES,
+                                                "ok" if ok else "OVER"))
+            if not ok:
+                acima.append("wake-ups at rest%s %s" % (em, nome))
     for nome, tipo, figura, limite, ok in cliques:
         print("%-58s %7.1fms  <=%gms  %s" % ("%s, %s" % (nome, tipo), figura, limite,
                                             "ok" if ok else "OVER"))
