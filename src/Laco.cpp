@@ -25,7 +25,8 @@ bool LeEvento(sf::Window& janela, Evento& evento) {
 } // namespace
 
 Laco::Laco(sf::RenderWindow& j, Tela& t, Relogio& r)
-    : janela(j), tela(t), relogio(r), ritmo(r.agora()) {
+    : janela(j), tela(t), relogio(r),
+      ritmo(r.agora(), static_cast<float>(Escala::Atual() * Escala::Atual())) {
     lacosAtivos.push_back(this);
 }
 

@@ -5,6 +5,8 @@
 
 #include <SFML/System/Sleep.hpp>
 
+#include <algorithm>
+
 // Half a second covers the pause between a hand reaching a button and pressing it, and between
 // two clicks of a player who is playing.
 const sf::Time Ritmo::Animado = sf::milliseconds(500);
@@ -16,10 +18,14 @@ const sf::Time Ritmo::SonoLongo = sf::milliseconds(40);
 // A focus gain or the pointer coming in brings an uncovered window back at once; this is for
 // whatever neither of them tells. A frame of the table costs as much CPU as a few hundred
 // wake-ups, so it is what a window at rest mostly spends: a frame every 4 s keeps every screen
-// below a plain SFML loop, and an uncovered window is back within a few seconds.
+// below a plain SFML loop, and an uncovered window is back within a few seconds. That is at 1x;
+// a frame of a window with four times the pixels (scale 2) costs four times as much and comes
+// four times as seldom, every 16 s, so the window at rest still costs what it does at 1x.
 const sf::Time Ritmo::Repintura = sf::seconds(4.f);
 
-Ritmo::Ritmo(sf::Time agora) : ultimaEntrada(agora), ultimoQuadro(agora) {}
+Ritmo::Ritmo(sf::Time agora, float pixelsPorPixel)
+    : ultimaEntrada(agora), ultimoQuadro(agora),
+      repintura(Repintura * std::max(1.f, pixelsPorPixel)) {}
 
 void Ritmo::viu(const Evento& evento, sf::Time agora) {
     // A focus gain counts as input: the player has just turned to this window.
@@ -34,7 +40,7 @@ sf::Time Ritmo::sono(sf::Time agora) const {
     return agora - ultimaEntrada < Animado ? SonoCurto : SonoLongo;
 }
 
-bool Ritmo::repinturaVencida(sf::Time agora) const { return agora - ultimoQuadro >= Repintura; }
+bool Ritmo::repinturaVencida(sf::Time agora) const { return agora - ultimoQuadro >= repintura; }
 
 bool Ritmo::podeTerApagado(const Evento& evento) {
     return evento.tipo == TipoDeEvento::Voltou || evento.tipo == TipoDeEvento::Entrou;

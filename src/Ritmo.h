@@ -17,7 +17,8 @@
 //
 // SFML reports no expose event, so a window uncovered on a desktop without a compositor shows
 // nothing until it draws again. It does when it gains focus or the pointer enters it (the
-// player is coming back to it), and at the latest every Repintura while at rest.
+// player is coming back to it), and at the latest every Repintura while at rest: longer for a
+// window of more pixels a frame (a higher scale), as each of its frames costs that much more.
 class Ritmo {
   public:
     static const sf::Time Animado;
@@ -26,8 +27,9 @@ class Ritmo {
     static const sf::Time Repintura;
 
     // A loop that starts at `agora`: a new window follows the player's click or the program's
-    // start, so it begins lively.
-    explicit Ritmo(sf::Time agora);
+    // start, so it begins lively. `pixelsPorPixel`: the window's device pixels per 1x pixel
+    // (the scale squared), by which its frames cost more and its periodic redraw comes later.
+    explicit Ritmo(sf::Time agora, float pixelsPorPixel = 1.f);
 
     // The loop took this event at `agora`.
     void viu(const Evento& evento, sf::Time agora);
@@ -45,6 +47,7 @@ class Ritmo {
   private:
     sf::Time ultimaEntrada;
     sf::Time ultimoQuadro;
+    sf::Time repintura;
 };
 
 // The time the loop runs by and its way of sleeping; tests give the loop a made-up one.

@@ -91,6 +91,20 @@ TEST(Ritmo, RepinturaVemDeTemposEmTemposDesdeOUltimoQuadro) {
     EXPECT_EQ(PrimeiraRepintura(r, quadro), primeira);
 }
 
+TEST(Ritmo, RepinturaEspacadaPelosPixelsDeCadaQuadro) {
+    // A frame with four times the pixels (scale 2) costs four times as much: it comes four
+    // times as seldom, so a window at rest spends the same; never sooner than at 1x.
+    const sf::Time umX = PrimeiraRepintura(Ritmo(T0), T0);
+    const struct {
+        float pixelsPorPixel;
+        float vezes;
+    } casos[] = {{1.f, 1.f}, {1.5625f, 1.5625f}, {4.f, 4.f}, {9.f, 9.f}, {0.25f, 1.f}};
+    for (const auto& c : casos) {
+        const sf::Time t = PrimeiraRepintura(Ritmo(T0, c.pixelsPorPixel), T0);
+        EXPECT_NEAR(t.asSeconds(), umX.asSeconds() * c.vezes, 0.011f) << c.pixelsPorPixel;
+    }
+}
+
 TEST(Ritmo, FocoOuPonteiroQueEntraPedemQuadro) {
     const struct {
         TipoDeEvento tipo;
