@@ -737,8 +737,8 @@ def secao_repouso_escalado(b, assenta, mede):
             acima.append((nome, r, ref))
     linha()
     print("   others ms/f: CPU of every thread but the main one, per frame shown; at rest only "
-          "Mesa's rasterizer\n   threads work there, and only on a frame (the loop's redraw "
-          "every 4 s). The reference draws no\n   frame at rest.")
+          "Mesa's rasterizer\n   threads work there, and only on a frame (the loop's redraw: "
+          "every 4 s at 1x, 16 s at 2x).\n   The reference draws no frame at rest.")
     for nome, r, ref in acima:
         folga = r.ms(ref.cpu - r.principal)
         print("   %s over: main thread %.0f ms (%.2f %%: wake-ups, polling, frame submission),\n"
