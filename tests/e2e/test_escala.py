@@ -30,7 +30,7 @@ TELAS = [
 # Comparing a 2x capture, halved, with a 1x one. Pixels count as different beyond TOL in a
 # channel: the smoothly magnified fixtures' card borders stay under it. Texts are drawn from
 # glyphs made at each size: hinting moves a line up or down by a pixel, and makes it up to 3 %
-# longer or shorter than at 1x (SFML's bold adds a whole device pixel to each letter). So what
+# longer or shorter than at 1x. So what
 # differs within TEXTO_X columns and TEXTO_Y rows of a 1x text's ink is the texts' own;
 # anywhere else at most LIMITE pixels may differ (44 do, at the card borders), where a card,
 # a button or the whole screen one pixel out of place makes 500 or more.

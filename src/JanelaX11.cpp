@@ -1,0 +1,221 @@
+// SPDX-FileCopyrightText: 2026 The Quirindal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game's own X11 windows: made unmapped where they belong, then handed to SFML, which shows
+// them (see JanelaNativa in Plataforma.h).
+#include "PlataformaX11.h"
+
+#include <SFML/Window/Context.hpp>
+
+#include <GL/glx.h>
+#include <X11/Xutil.h>
+
+#include <poll.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace Plataforma {
+
+using namespace X11;
+
+namespace {
+// X errors reach a handler set for the whole program, which by default ends it. While a window
+// is made, they are only counted, so a refusal falls back to SFML's own window.
+class ErrosContados {
+  public:
+    explicit ErrosContados(Display* d) : d(d) {
+        XSync(d, False);
+        erros = 0;
+        anterior = XSetErrorHandler(&Conta);
+    }
+    ~ErrosContados() { XSetErrorHandler(anterior); }
+    // Waits for the server to have handled every request so far.
+    bool algum() const {
+        XSync(d, False);
+        return erros > 0;
+    }
+
+  private:
+    static int Conta(Display*, XErrorEvent*) {
+        ++erros;
+        return 0;
+    }
+    static inline int erros = 0;
+    Display* d;
+    int (*anterior)(Display*, XErrorEvent*);
+};
+
+// What SFML asks of a window with a title bar and a close control: decorations and the moves
+// a window manager offers (Motif hints, which every X11 manager still reads).
+void PoeDecoracao(Display* d, Window janela) {
+    enum : unsigned long {
+        Funcoes = 1 << 0,
+        Decoracoes = 1 << 1,
+        DecoracaoBorda = 1 << 1,
+        DecoracaoTitulo = 1 << 3,
+        DecoracaoMenu = 1 << 4,
+        DecoracaoMinimizar = 1 << 5,
+        PodeMover = 1 << 2,
+        PodeMinimizar = 1 << 3,
+        PodeFechar = 1 << 5,
+    };
+    const unsigned long motif[5] = {
+        Funcoes | Decoracoes, PodeMover | PodeMinimizar | PodeFechar,
+        DecoracaoBorda | DecoracaoTitulo | DecoracaoMenu | DecoracaoMinimizar, 0, 0};
+    const Atom atomo = Atomo(d, "_MOTIF_WM_HINTS");
+    XChangeProperty(d, janela, atomo, atomo, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(motif), 5);
+}
+
+void PoeTitulo(Display* d, Window janela, const std::string& titulo) {
+    std::string nome = titulo; // Xutf8SetWMProperties wants writable strings
+    std::string classe = "Quirindal", instancia = "quirindal";
+    XClassHint classeDaJanela{instancia.data(), classe.data()};
+    XWMHints dicas{};
+    dicas.flags = InputHint | StateHint;
+    dicas.input = True;
+    dicas.initial_state = NormalState;
+    Xutf8SetWMProperties(d, janela, nome.data(), nome.data(), nullptr, 0, nullptr, &dicas,
+                         &classeDaJanela);
+    const Atom utf8 = Atomo(d, "UTF8_STRING");
+    for (const char* propriedade : {"_NET_WM_NAME", "_NET_WM_ICON_NAME"}) {
+        XChangeProperty(d, janela, Atomo(d, propriedade), utf8, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(titulo.data()),
+                        static_cast<int>(titulo.size()));
+    }
+}
+
+// Fixed size (the window can't be resized) and, once known, the place asked for.
+void PoeTamanho(Display* d, Window janela, sf::Vector2u tamanho, const sf::Vector2i* lugar) {
+    const std::unique_ptr<XSizeHints, LiberaX> dicas(XAllocSizeHints());
+    if (!dicas) {
+        return;
+    }
+    dicas->flags = PMinSize | PMaxSize;
+    dicas->min_width = dicas->max_width = static_cast<int>(tamanho.x);
+    dicas->min_height = dicas->max_height = static_cast<int>(tamanho.y);
+    if (lugar != nullptr) {
+        dicas->flags |= USPosition | PPosition;
+        dicas->x = lugar->x;
+        dicas->y = lugar->y;
+    }
+    XSetWMNormalHints(d, janela, dicas.get());
+}
+
+// The connection SFML itself talks to the X server on, which its windows and its OpenGL
+// contexts share. A window must be made there: the window manager's messages (the close
+// control, pings) go to the connection that made the window, and SFML reads only its own.
+// Null when it can't be found (SFML draws through something other than GLX).
+Display* ConexaoDoSfml() {
+    if (Display* d = glXGetCurrentDisplay()) {
+        return d; // a window of ours is drawing: its context is SFML's
+    }
+    const sf::Context contexto; // made and made current by SFML, on its connection
+    return glXGetCurrentDisplay();
+}
+
+class JanelaX11 final : public JanelaNativa {
+  public:
+    // `sfml` stays open as long as any SFML window exists, the one taking this over included.
+    JanelaX11(Display* sfml, Window janela, Colormap cores, sf::Vector2u tamanho)
+        : sfml(sfml), janela(janela), cores(cores), tamanho(tamanho) {}
+    ~JanelaX11() override {
+        // On SFML's connection, after everything SFML still had to send about the window.
+        XDestroyWindow(sfml, janela);
+        XFreeColormap(sfml, cores);
+        XFlush(sfml);
+    }
+    JanelaX11(const JanelaX11&) = delete;
+    JanelaX11& operator=(const JanelaX11&) = delete;
+
+    sf::WindowHandle alca() const override { return janela; }
+
+    // The manager says on request (_NET_REQUEST_FRAME_EXTENTS), usually at once; one that
+    // offers to but stays silent costs a fifth of a second. Asked and heard on our own
+    // connection, so nothing of this reaches SFML's queue of events.
+    Moldura moldura() const override {
+        Display* d = Conexao();
+        if (d == nullptr || !GerenciadorSuporta(d, "_NET_REQUEST_FRAME_EXTENTS")) {
+            return {};
+        }
+        const Atom extensao = Atomo(d, "_NET_FRAME_EXTENTS");
+        XSelectInput(d, janela, PropertyChangeMask);
+        XEvent pedido{};
+        pedido.xclient.type = ClientMessage;
+        pedido.xclient.window = janela;
+        pedido.xclient.message_type = Atomo(d, "_NET_REQUEST_FRAME_EXTENTS");
+        pedido.xclient.format = 32;
+        XSendEvent(d, DefaultRootWindow(d), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &pedido);
+        XFlush(d);
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+        bool respondeu = false;
+        while (!respondeu) {
+            XEvent e;
+            while (!respondeu && XCheckTypedWindowEvent(d, janela, PropertyNotify, &e)) {
+                respondeu = e.xproperty.atom == extensao;
+            }
+            const auto falta = std::chrono::duration_cast<std::chrono::milliseconds>(
+                limite - std::chrono::steady_clock::now());
+            if (respondeu || falta.count() <= 0) {
+                break;
+            }
+            pollfd conexao{ConnectionNumber(d), POLLIN, 0};
+            poll(&conexao, 1, static_cast<int>(falta.count()));
+        }
+        XSelectInput(d, janela, NoEventMask);
+        return LeMoldura(d, janela);
+    }
+
+    void poeEm(sf::Vector2i lugar) override {
+        PoeTamanho(sfml, janela, tamanho, &lugar);
+        XMoveWindow(sfml, janela, lugar.x, lugar.y);
+        XFlush(sfml);
+    }
+
+  private:
+    Display* sfml;
+    Window janela;
+    Colormap cores;
+    sf::Vector2u tamanho;
+};
+} // namespace
+
+std::unique_ptr<JanelaNativa> CriaJanelaNativa(sf::Vector2u tamanho,
+                                               const std::string& tituloUtf8) {
+    Display* d = ConexaoDoSfml();
+    if (d == nullptr) {
+        return nullptr;
+    }
+    const int tela = DefaultScreen(d);
+    const Window raiz = RootWindow(d, tela);
+    // A visual OpenGL can draw to, double-buffered, 8 bits a channel: what SFML picks for the
+    // default context settings.
+    int pedido[] = {
+        GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8, None};
+    const std::unique_ptr<XVisualInfo, LiberaX> visual(glXChooseVisual(d, tela, pedido));
+    if (!visual) {
+        return nullptr;
+    }
+    const ErrosContados erros(d);
+    XSetWindowAttributes atributos{};
+    atributos.colormap = XCreateColormap(d, raiz, visual->visual, AllocNone);
+    atributos.border_pixel = 0;
+    const Window janela =
+        XCreateWindow(d, raiz, 0, 0, tamanho.x, tamanho.y, 0, visual->depth, InputOutput,
+                      visual->visual, CWColormap | CWBorderPixel, &atributos);
+    auto nativa = std::make_unique<JanelaX11>(d, janela, atributos.colormap, tamanho);
+    PoeTitulo(d, janela, tituloUtf8);
+    PoeDecoracao(d, janela);
+    PoeTamanho(d, janela, tamanho, nullptr);
+    if (erros.algum()) {
+        nativa.reset();
+        erros.algum(); // whatever the clean-up stirs up is counted too
+        return nullptr;
+    }
+    return nativa;
+}
+
+} // namespace Plataforma
