@@ -12,9 +12,11 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Plataforma {
 
@@ -104,6 +106,12 @@ void PoeTamanho(Display* d, Window janela, sf::Vector2u tamanho, const sf::Vecto
     XSetWMNormalHints(d, janela, dicas.get());
 }
 
+// The game's windows whose Expose events our own connection hears.
+std::vector<Window>& Vigiadas() {
+    static std::vector<Window> janelas;
+    return janelas;
+}
+
 // The connection SFML itself talks to the X server on, which its windows and its OpenGL
 // contexts share. A window must be made there: the window manager's messages (the close
 // control, pings) go to the connection that made the window, and SFML reads only its own.
@@ -125,7 +133,16 @@ class JanelaX11 final : public JanelaNativa {
         // On SFML's connection, after everything SFML still had to send about the window.
         XDestroyWindow(sfml, janela);
         XFreeColormap(sfml, cores);
-        XFlush(sfml);
+        XSync(sfml, False);
+        // Whatever our connection still holds for it would wait there for the rest of the run.
+        std::vector<Window>& vigiadas = Vigiadas();
+        vigiadas.erase(std::remove(vigiadas.begin(), vigiadas.end(), janela), vigiadas.end());
+        if (Display* d = Conexao()) {
+            XSync(d, False);
+            XEvent e;
+            while (XCheckWindowEvent(d, janela, ExposureMask | PropertyChangeMask, &e)) {
+            }
+        }
     }
     JanelaX11(const JanelaX11&) = delete;
     JanelaX11& operator=(const JanelaX11&) = delete;
@@ -141,7 +158,7 @@ class JanelaX11 final : public JanelaNativa {
             return {};
         }
         const Atom extensao = Atomo(d, "_NET_FRAME_EXTENTS");
-        XSelectInput(d, janela, PropertyChangeMask);
+        XSelectInput(d, janela, ExposureMask | PropertyChangeMask);
         XEvent pedido{};
         pedido.xclient.type = ClientMessage;
         pedido.xclient.window = janela;
@@ -165,7 +182,7 @@ class JanelaX11 final : public JanelaNativa {
             pollfd conexao{ConnectionNumber(d), POLLIN, 0};
             poll(&conexao, 1, static_cast<int>(falta.count()));
         }
-        XSelectInput(d, janela, NoEventMask);
+        XSelectInput(d, janela, ExposureMask);
         return LeMoldura(d, janela);
     }
 
@@ -215,7 +232,32 @@ std::unique_ptr<JanelaNativa> CriaJanelaNativa(sf::Vector2u tamanho,
         erros.algum(); // whatever the clean-up stirs up is counted too
         return nullptr;
     }
+    // Our own connection hears when the window is uncovered; SFML's doesn't listen for it.
+    if (Display* nossa = Conexao()) {
+        XSelectInput(nossa, janela, ExposureMask);
+        XFlush(nossa);
+        Vigiadas().push_back(janela);
+    }
     return nativa;
+}
+
+bool AvisaExposicao(sf::WindowHandle janela) {
+    const std::vector<Window>& vigiadas = Vigiadas();
+    return std::find(vigiadas.begin(), vigiadas.end(), static_cast<Window>(janela)) !=
+           vigiadas.end();
+}
+
+bool FoiExposta(sf::WindowHandle janela) {
+    Display* d = Conexao();
+    if (d == nullptr || !AvisaExposicao(janela)) {
+        return false;
+    }
+    bool exposta = false;
+    XEvent e;
+    while (XCheckTypedWindowEvent(d, static_cast<Window>(janela), Expose, &e)) {
+        exposta = true;
+    }
+    return exposta;
 }
 
 } // namespace Plataforma

@@ -4,6 +4,7 @@
 #include "Laco.h"
 
 #include "Escala.h"
+#include "Plataforma.h"
 #include "Sfml.h"
 
 #include <algorithm>
@@ -26,7 +27,8 @@ bool LeEvento(sf::Window& janela, Evento& evento) {
 
 Laco::Laco(sf::RenderWindow& j, Tela& t, Relogio& r)
     : janela(j), tela(t), relogio(r),
-      ritmo(r.agora(), static_cast<float>(Escala::Atual() * Escala::Atual())) {
+      ritmo(r.agora(), static_cast<float>(Escala::Atual() * Escala::Atual()),
+            Plataforma::AvisaExposicao(Sfml::Alca(j))) {
     lacosAtivos.push_back(this);
 }
 
@@ -71,7 +73,8 @@ bool Laco::passo() {
     if (!janela.isOpen()) {
         return false;
     }
-    if (tela.fimDoQuadro()) {
+    const bool exposta = Plataforma::FoiExposta(Sfml::Alca(janela));
+    if (tela.fimDoQuadro() || exposta) {
         precisaDesenhar = true;
     }
     const sf::Time agora = relogio.agora();

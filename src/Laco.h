@@ -27,7 +27,8 @@ class Tela {
 // The loop every window runs. A pass takes every pending event, then the screen's
 // end-of-frame step, then draws and displays a frame, but only when something may have
 // changed: the first pass, an event the screen acted on, a focus gain, the pointer coming in,
-// or the periodic redraw (there is no expose event, and an uncovered window must come back).
+// the window uncovered (where the platform says so: SFML has no expose event), or else the
+// periodic redraw (an uncovered window must come back).
 // Between passes it sleeps, briefly just after input and longer at rest, so a window left
 // alone costs next to nothing (Ritmo says how long, and when the periodic redraw is due).
 //

@@ -76,6 +76,13 @@ class JanelaNativa {
 // caller then lets SFML open the window and moves it.
 std::unique_ptr<JanelaNativa> CriaJanelaNativa(sf::Vector2u tamanho, const std::string& tituloUtf8);
 
+// SFML reports no expose event. For the windows it made, the platform watches for them itself
+// (X11's Expose, where a window uncovered on a desktop without a compositor has lost its
+// picture): AvisaExposicao says whether it does for this window, and FoiExposta whether the
+// window was exposed since it was last asked.
+bool AvisaExposicao(sf::WindowHandle janela);
+bool FoiExposta(sf::WindowHandle janela);
+
 } // namespace Plataforma
 
 // The game reads Imagens/ and Fontes/ from the working folder. When Imagens/ isn't there but

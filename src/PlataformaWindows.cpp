@@ -103,6 +103,10 @@ Monitor MonitorPrincipal() {
 // SFML opens its windows centred on the primary monitor, as the game wants them.
 std::unique_ptr<JanelaNativa> CriaJanelaNativa(sf::Vector2u, const std::string&) { return nullptr; }
 
+// Windows keeps every window's picture itself (the desktop composes them) and says nothing.
+bool AvisaExposicao(sf::WindowHandle) { return false; }
+bool FoiExposta(sf::WindowHandle) { return false; }
+
 Moldura MolduraDe(sf::WindowHandle janela) {
     RECT fora{}, dentro{};
     POINT origem{0, 0};

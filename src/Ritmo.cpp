@@ -23,9 +23,9 @@ const sf::Time Ritmo::SonoLongo = sf::milliseconds(40);
 // four times as seldom, every 16 s, so the window at rest still costs what it does at 1x.
 const sf::Time Ritmo::Repintura = sf::seconds(4.f);
 
-Ritmo::Ritmo(sf::Time agora, float pixelsPorPixel)
+Ritmo::Ritmo(sf::Time agora, float pixelsPorPixel, bool exposicaoAvisada)
     : ultimaEntrada(agora), ultimoQuadro(agora),
-      repintura(Repintura * std::max(1.f, pixelsPorPixel)) {}
+      repintura(exposicaoAvisada ? sf::Time::Zero : Repintura * std::max(1.f, pixelsPorPixel)) {}
 
 void Ritmo::viu(const Evento& evento, sf::Time agora) {
     // A focus gain counts as input: the player has just turned to this window.
@@ -40,7 +40,9 @@ sf::Time Ritmo::sono(sf::Time agora) const {
     return agora - ultimaEntrada < Animado ? SonoCurto : SonoLongo;
 }
 
-bool Ritmo::repinturaVencida(sf::Time agora) const { return agora - ultimoQuadro >= repintura; }
+bool Ritmo::repinturaVencida(sf::Time agora) const {
+    return repintura != sf::Time::Zero && agora - ultimoQuadro >= repintura;
+}
 
 bool Ritmo::podeTerApagado(const Evento& evento) {
     return evento.tipo == TipoDeEvento::Voltou || evento.tipo == TipoDeEvento::Entrou;

@@ -15,10 +15,11 @@
 // sleeps longer (SonoLongo): a quarter of the wake-ups of a plain SFML loop that sleeps 10 ms,
 // and still a click is read well within 50 ms, sooner than a player can tell.
 //
-// SFML reports no expose event, so a window uncovered on a desktop without a compositor shows
-// nothing until it draws again. It does when it gains focus or the pointer enters it (the
-// player is coming back to it), and at the latest every Repintura while at rest: longer for a
-// window of more pixels a frame (a higher scale), as each of its frames costs that much more.
+// A window uncovered on a desktop without a compositor shows nothing until it draws again. It
+// does when it gains focus or the pointer enters it (the player is coming back to it), at once
+// when the platform says it was uncovered, and, where the platform can't say (SFML reports no
+// expose event), at the latest every Repintura while at rest: longer for a window of more pixels
+// a frame (a higher scale), as each of its frames costs that much more.
 class Ritmo {
   public:
     static const sf::Time Animado;
@@ -29,7 +30,9 @@ class Ritmo {
     // A loop that starts at `agora`: a new window follows the player's click or the program's
     // start, so it begins lively. `pixelsPorPixel`: the window's device pixels per 1x pixel
     // (the scale squared), by which its frames cost more and its periodic redraw comes later.
-    explicit Ritmo(sf::Time agora, float pixelsPorPixel = 1.f);
+    // `exposicaoAvisada`: the platform says when the window was uncovered, so no periodic
+    // redraw at all.
+    explicit Ritmo(sf::Time agora, float pixelsPorPixel = 1.f, bool exposicaoAvisada = false);
 
     // The loop took this event at `agora`.
     void viu(const Evento& evento, sf::Time agora);
@@ -47,7 +50,7 @@ class Ritmo {
   private:
     sf::Time ultimaEntrada;
     sf::Time ultimoQuadro;
-    sf::Time repintura;
+    sf::Time repintura; // zero: never
 };
 
 // The time the loop runs by and its way of sleeping; tests give the loop a made-up one.

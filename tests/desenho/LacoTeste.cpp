@@ -13,6 +13,7 @@
 #include "Paginas.h"
 
 #include "PedidoDeFechar.h"
+#include "Plataforma.h"
 #include "RelogioFalso.h"
 #include "Sfml.h"
 
@@ -92,31 +93,76 @@ class LacoDoJogo : public testing::Test {
 };
 } // namespace
 
-TEST_F(LacoDoJogo, JanelaEmRepousoAcordaPoucoEDesenhaDeTemposEmTempos) {
-    RelogioFalso relogio;
-    const sf::Time inicio = relogio.agora();
-    Deixada deixada(tela, janela, relogio, sf::seconds(60.f));
-    Laco laco(janela, deixada, relogio);
-    laco.roda();
+TEST_F(LacoDoJogo, JanelaEmRepousoAcordaPoucoEQuaseNaoDesenha) {
+    // The game's own window, of which X11 says when it is uncovered, and one SFML made itself,
+    // of which nobody says: that one draws every few seconds, so an uncovered window comes
+    // back soon; the other draws only its first frame.
+    sf::RenderWindow daSfml;
+    Sfml::CriaJanela(daSfml, {900, 550}, "Quirindal!", sf::Style::Titlebar | sf::Style::Close);
+    ASSERT_TRUE(Plataforma::AvisaExposicao(Sfml::Alca(janela)));
+    ASSERT_FALSE(Plataforma::AvisaExposicao(Sfml::Alca(daSfml)));
+    const struct {
+        const char* qual;
+        sf::RenderWindow& janela;
+        bool periodica;
+    } casos[] = {{"the game's window", janela, false}, {"SFML's window", daSfml, true}};
+    for (const auto& c : casos) {
+        RelogioFalso relogio;
+        const sf::Time inicio = relogio.agora();
+        Deixada deixada(tela, c.janela, relogio, sf::seconds(60.f));
+        Laco laco(c.janela, deixada, relogio);
+        laco.roda();
 
-    // The first frame at once, then one every few seconds: an uncovered window comes back
-    // soon, and a window left alone hardly draws.
-    ASSERT_GE(deixada.quadros.size(), 2u);
-    EXPECT_EQ(deixada.quadros.front(), inicio);
-    std::vector<sf::Time> intervalos;
-    for (std::size_t i = 1; i < deixada.quadros.size(); ++i) {
-        intervalos.push_back(deixada.quadros[i] - deixada.quadros[i - 1]);
+        ASSERT_FALSE(deixada.quadros.empty()) << c.qual;
+        EXPECT_EQ(deixada.quadros.front(), inicio) << c.qual << ": the first frame at once";
+        // The mapped window's first Expose may come a pass late: count from a second on.
+        const auto depois =
+            std::count_if(deixada.quadros.begin(), deixada.quadros.end(),
+                          [&](sf::Time t) { return t > inicio + sf::seconds(1.f); });
+        if (c.periodica) {
+            std::vector<sf::Time> intervalos;
+            for (std::size_t i = 1; i < deixada.quadros.size(); ++i) {
+                intervalos.push_back(deixada.quadros[i] - deixada.quadros[i - 1]);
+            }
+            ASSERT_FALSE(intervalos.empty()) << c.qual;
+            EXPECT_GE(*std::min_element(intervalos.begin(), intervalos.end()), sf::seconds(1.f));
+            EXPECT_LE(*std::max_element(intervalos.begin(), intervalos.end()), sf::seconds(5.f));
+        } else {
+            EXPECT_EQ(depois, 0) << c.qual << ": left alone, it draws nothing more";
+        }
+        // Once settled, at most 30 wake-ups a second, none longer than a click may wait.
+        const auto sonos =
+            relogio.sonosEntre(inicio + sf::seconds(1.f), inicio + sf::seconds(60.f));
+        EXPECT_LE(sonos.size(), 30u * 59u) << c.qual;
+        const auto maisLongo =
+            std::max_element(sonos.begin(), sonos.end(),
+                             [](const auto& a, const auto& b) { return a.duracao < b.duracao; });
+        ASSERT_NE(maisLongo, sonos.end()) << c.qual;
+        EXPECT_LE(maisLongo->duracao, sf::milliseconds(50)) << c.qual;
     }
-    EXPECT_GE(*std::min_element(intervalos.begin(), intervalos.end()), sf::seconds(1.f));
-    EXPECT_LE(*std::max_element(intervalos.begin(), intervalos.end()), sf::seconds(5.f));
-    // Once settled, at most 30 wake-ups a second, none longer than a click may wait.
-    const auto sonos = relogio.sonosEntre(inicio + sf::seconds(1.f), inicio + sf::seconds(60.f));
-    EXPECT_LE(sonos.size(), 30u * 59u);
-    const auto maisLongo =
-        std::max_element(sonos.begin(), sonos.end(),
-                         [](const auto& a, const auto& b) { return a.duracao < b.duracao; });
-    ASSERT_NE(maisLongo, sonos.end());
-    EXPECT_LE(maisLongo->duracao, sf::milliseconds(50));
+}
+
+TEST_F(LacoDoJogo, JanelaDescobertaDesenhaDeNovo) {
+    Laco laco(janela, tela);
+    EXPECT_TRUE(laco.passo()) << "the first frame comes at once";
+    // The Expose of the window's own mapping may still be on its way.
+    for (sf::Clock espera; espera.getElapsedTime() < sf::seconds(0.5f);) {
+        laco.passo();
+        sf::sleep(sf::milliseconds(10));
+    }
+    EXPECT_FALSE(laco.passo()) << "nothing changed";
+    // What the server sends when another window moves off part of it.
+    Display* tela = XOpenDisplay(nullptr);
+    ASSERT_NE(tela, nullptr);
+    XClearArea(tela, Sfml::Alca(janela), 10, 10, 50, 50, True);
+    XSync(tela, False);
+    XCloseDisplay(tela);
+    bool desenhou = false;
+    for (sf::Clock espera; !desenhou && espera.getElapsedTime() < sf::seconds(5.f);) {
+        desenhou = laco.passo();
+        sf::sleep(sf::milliseconds(10));
+    }
+    EXPECT_TRUE(desenhou) << "an uncovered window draws again";
 }
 
 TEST_F(LacoDoJogo, SonoCurtoLogoAposUmCliqueELongoDepois) {

@@ -105,6 +105,13 @@ TEST(Ritmo, RepinturaEspacadaPelosPixelsDeCadaQuadro) {
     }
 }
 
+TEST(Ritmo, SemRepinturaQuandoAPlataformaAvisaAExposicao) {
+    // The platform says when the window is uncovered: nothing to draw unasked, ever.
+    const Ritmo r(T0, 4.f, true);
+    EXPECT_EQ(PrimeiraRepintura(r, T0), sf::seconds(60.f));
+    EsperaRepouso(r, T0 + sf::seconds(10.f), "it still sleeps as any window at rest");
+}
+
 TEST(Ritmo, FocoOuPonteiroQueEntraPedemQuadro) {
     const struct {
         TipoDeEvento tipo;
