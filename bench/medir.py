@@ -25,7 +25,8 @@ scaled windows fit and the program keeps the scale it is given):
      each screen is held to a reference window of its own device size (1800x1100 beside the
      table at 2x), and each window's size is read back from X to show the scale held; the CPU
      of the threads other than the main one is also given per frame shown (at rest only Mesa's
-     rasterizer threads work there, and only on the loop's periodic frames);
+     rasterizer threads work there, and only on a frame: none at rest, as the game draws a
+     window again only when X says it was uncovered);
   4. how soon a click on the game table is read: from the XTest press to the program reading
      it from Xlib, and to the game window's next displayed frame; 20 clicks after the hand
      moves onto the button, 5 after 5 s of stillness with the pointer already there;
@@ -737,8 +738,9 @@ def secao_repouso_escalado(b, assenta, mede):
             acima.append((nome, r, ref))
     linha()
     print("   others ms/f: CPU of every thread but the main one, per frame shown; at rest only "
-          "Mesa's rasterizer\n   threads work there, and only on a frame (the loop's redraw: "
-          "every 4 s at 1x, 16 s at 2x).\n   The reference draws no frame at rest.")
+          "Mesa's rasterizer\n   threads work there, and only on a frame (at rest none: the "
+          "game draws a window\n   again only when X says it was uncovered). The reference "
+          "draws no frame at rest either.")
     for nome, r, ref in acima:
         folga = r.ms(ref.cpu - r.principal)
         print("   %s over: main thread %.0f ms (%.2f %%: wake-ups, polling, frame submission),\n"
