@@ -598,7 +598,6 @@ def secao_repouso_e_latencia(b, assenta, mede, cliques, parados, parado):
         "window at rest", "CPU %", "target", "", "wake-ups/s", "target", "",
         "main th.%", "frames", "Xvfb %"))
     linha()
-    acima = []
     for i, (nome, r) in enumerate(linhas):
         if i < 2:
             print("%-28s %7.2f %8s %5s  %10.1f %7s %5s  %9.2f %7d %7.2f" % (
