@@ -225,10 +225,7 @@ std::shared_ptr<const sf::RenderTexture> Guardada(unsigned largura, unsigned alt
                                                   const Passo& p) {
     auto rt = std::make_shared<sf::RenderTexture>();
     Sfml::Dimensiona(*rt, {Escala::EmPixels(largura), Escala::EmPixels(altura)});
-    const double s = Escala::Atual();
-    rt->setView(sf::View(sf::FloatRect(sf::Vector2f(0.f, 0.f),
-                                       sf::Vector2f(static_cast<float>(rt->getSize().x / s),
-                                                    static_cast<float>(rt->getSize().y / s)))));
+    rt->setView(VistaEmUmX(rt->getSize(), Escala::Atual()));
     p(*rt);
     rt->display();
     return rt;

@@ -543,6 +543,20 @@ class Apertos(Registro):
             time.sleep(0.005)
 
 
+def cada_tela(b, p, tr, menu, escala=1):
+    """Every screen of program p in turn, the menu first: yields (name, window), each other
+    screen opened by a click on its menu button and closed once the caller is done with it."""
+    for nome, botao, _ in TELAS:
+        if botao is None:
+            yield nome, menu
+            continue
+        t = b.x.clica(menu, *(em_pixels(c, escala) for c in botao))
+        _, janela = tr.espera(t, exceto=(menu,), processo=p)
+        yield nome, janela
+        b.x.pede_fechar(janela)
+        tr.espera(time.monotonic_ns(), janela=menu, processo=p)
+
+
 def cpu_cabe(cpu, referencia):
     """Within the reference at the precision shown: both are counted in clock ticks (one tick
     is 0.03 % of a core over 30 s), and measured over slightly different times."""
@@ -577,17 +591,11 @@ def secao_repouso_e_latencia(b, assenta, mede, cliques, parados, parado):
     movimento = repousados = None
     try:
         _, menu = tr.espera(t0, processo=p)
-        linhas.append(("menu", repouso(b, p, tr, menu, assenta, mede)))
-        for nome, botao in [("game table", BOTAO_JOGAR), ("selection gallery", BOTAO_MUDAR),
-                            ("tutorial", BOTAO_TUTORIAL), ("about", BOTAO_SOBRE)]:
-            t = b.x.clica(menu, *botao)
-            t1, janela = tr.espera(t, exceto=(menu,), processo=p)
+        for nome, janela in cada_tela(b, p, tr, menu):
             linhas.append((nome, repouso(b, p, tr, janela, assenta, mede)))
             if nome == "game table":
                 movimento = cliques_apos_movimento(b, p, tr, pr, janela, cliques)
                 repousados = cliques_apos_repouso(b, p, tr, pr, janela, parados, parado)
-            b.x.pede_fechar(janela)
-            tr.espera(time.monotonic_ns(), janela=menu, processo=p)
         b.x.pede_fechar(menu)
         p.wait(ESPERA)
     finally:
@@ -693,12 +701,7 @@ def secao_repouso_escalado(b, assenta, mede):
     t0, p = b.inicia([b.args.programa, "--escala", "%g" % s], tr)
     try:
         _, menu = tr.espera(t0, processo=p)
-        for nome, botao, _ in TELAS:
-            if botao is None:
-                janela = menu
-            else:
-                t = b.x.clica(menu, *(em_pixels(c, s) for c in botao))
-                _, janela = tr.espera(t, exceto=(menu,), processo=p)
+        for nome, janela in cada_tela(b, p, tr, menu, s):
             visto = b.x.tamanho(janela)
             if visto != tamanhos[nome]:
                 # The program stepped the scale down, or did not take it.
@@ -706,9 +709,6 @@ def secao_repouso_escalado(b, assenta, mede):
                                    % ((nome,) + visto + tamanhos[nome] + (s,)))
             linhas.append((nome, visto, repouso(b, p, tr, janela, assenta, mede),
                            referencias[visto]))
-            if janela != menu:
-                b.x.pede_fechar(janela)
-                tr.espera(time.monotonic_ns(), janela=menu, processo=p)
         b.x.pede_fechar(menu)
         p.wait(ESPERA)
     finally:

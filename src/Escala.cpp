@@ -18,7 +18,17 @@ constexpr double MolduraAltura = 40.0;
 
 double AoQuarto(double valor) { return std::round(valor / Passo) * Passo; }
 
-bool Espaco(char c) { return c == ' ' || c == '\t'; }
+// The part of texto from de to ate without the spaces and tabs around it.
+std::string Aparado(const std::string& texto, std::size_t de, std::size_t ate) {
+    const auto espaco = [](char c) { return c == ' ' || c == '\t'; };
+    while (de < ate && espaco(texto[de])) {
+        ++de;
+    }
+    while (ate > de && espaco(texto[ate - 1])) {
+        --ate;
+    }
+    return texto.substr(de, ate - de);
+}
 } // namespace
 
 std::optional<double> Numero(const std::string& texto) {
@@ -71,27 +81,9 @@ std::optional<std::string> Recurso(const std::string& recursos, const std::strin
         const std::string texto = recursos.substr(linha, fim - linha);
         linha = fim + 1;
         const std::size_t doisPontos = texto.find(':');
-        if (doisPontos == std::string::npos) {
-            continue;
+        if (doisPontos != std::string::npos && Aparado(texto, 0, doisPontos) == nome) {
+            return Aparado(texto, doisPontos + 1, texto.size());
         }
-        std::size_t a = 0, b = doisPontos;
-        while (a < b && Espaco(texto[a])) {
-            ++a;
-        }
-        while (b > a && Espaco(texto[b - 1])) {
-            --b;
-        }
-        if (texto.compare(a, b - a, nome) != 0) {
-            continue;
-        }
-        std::size_t c = doisPontos + 1, d = texto.size();
-        while (c < d && Espaco(texto[c])) {
-            ++c;
-        }
-        while (d > c && Espaco(texto[d - 1])) {
-            --d;
-        }
-        return texto.substr(c, d - c);
     }
     return std::nullopt;
 }

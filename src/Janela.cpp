@@ -32,6 +32,14 @@ std::optional<sf::Vector2i> LugarDaJanela(const Plataforma::Monitor& monitor, sf
                              moldura.topo + altura + moldura.base));
 }
 
+sf::View VistaEmUmX(sf::Vector2u pixels, double escala) {
+    // Exactly the scale in both directions, so drawing and clicks agree to the pixel; where
+    // the size was rounded, the last device pixel holds a fraction of a 1x one.
+    return sf::View(
+        sf::FloatRect(sf::Vector2f(0.f, 0.f), sf::Vector2f(static_cast<float>(pixels.x / escala),
+                                                           static_cast<float>(pixels.y / escala))));
+}
+
 JanelaDeTela::~JanelaDeTela() {
     close(); // SFML lets go of the window before it goes away
 }
@@ -56,10 +64,6 @@ void JanelaDeTela::abre(unsigned largura, unsigned altura, const char* tituloUtf
             setPosition(*lugar);
         }
     }
-    // Exactly the scale in both directions, so drawing and clicks agree to the pixel; where
-    // the size was rounded, the last device pixel holds a fraction of a 1x one.
-    setView(sf::View(sf::FloatRect(sf::Vector2f(0.f, 0.f),
-                                   sf::Vector2f(static_cast<float>(tamanho.x / escala),
-                                                static_cast<float>(tamanho.y / escala)))));
+    setView(VistaEmUmX(tamanho, escala));
     PoeIcone(*this);
 }

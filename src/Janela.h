@@ -6,10 +6,15 @@
 #include "Plataforma.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/View.hpp>
 
 #include <algorithm>
 #include <memory>
 #include <optional>
+
+// The view by which a target of `pixels` device pixels shows a screen's own 1x coordinates at
+// `escala`.
+sf::View VistaEmUmX(sf::Vector2u pixels, double escala);
 
 // A screen's window: fixed size, 32 bits per pixel, its title, a title bar with a close
 // control (on X11 managers Close alone shows neither) and the game's icon, opened centred on

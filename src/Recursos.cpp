@@ -60,6 +60,13 @@ sf::Image Dobrada(const sf::Image& umX) {
     return dobrada;
 }
 
+// A sprite of a picture held at the run's density, shrunk back to the picture's 1x size.
+sf::Sprite NoTamanhoUmX(sf::Sprite figura) {
+    const float reducao = 1.f / static_cast<float>(Densidade());
+    figura.setScale(sf::Vector2f(reducao, reducao));
+    return figura;
+}
+
 bool CarregaEmDobro(sf::Texture& textura, const std::string& caminho) {
     if (const std::optional<std::string> dobro = VersaoEmDobro(caminho)) {
         return Sfml::Carrega(textura, *dobro);
@@ -107,19 +114,11 @@ sf::Texture TexturaNova(const std::string& caminho, bool suave) {
     return nova;
 }
 
-sf::Sprite Figura(const sf::Texture& textura) {
-    sf::Sprite figura(textura);
-    const float reducao = 1.f / static_cast<float>(Densidade());
-    figura.setScale(sf::Vector2f(reducao, reducao));
-    return figura;
-}
+sf::Sprite Figura(const sf::Texture& textura) { return NoTamanhoUmX(sf::Sprite(textura)); }
 
 sf::Sprite Figura(const sf::Texture& textura, const sf::IntRect& recorte) {
-    const int d = static_cast<int>(Densidade());
-    sf::Sprite figura(textura, Sfml::Multiplica(recorte, d));
-    const float reducao = 1.f / static_cast<float>(d);
-    figura.setScale(sf::Vector2f(reducao, reducao));
-    return figura;
+    return NoTamanhoUmX(
+        sf::Sprite(textura, Sfml::Multiplica(recorte, static_cast<int>(Densidade()))));
 }
 
 std::optional<std::string> VersaoEmDobro(const std::string& caminho) {

@@ -115,10 +115,6 @@ TEST_F(LacoDoJogo, JanelaEmRepousoAcordaPoucoEQuaseNaoDesenha) {
 
         ASSERT_FALSE(deixada.quadros.empty()) << c.qual;
         EXPECT_EQ(deixada.quadros.front(), inicio) << c.qual << ": the first frame at once";
-        // The mapped window's first Expose may come a pass late: count from a second on.
-        const auto depois =
-            std::count_if(deixada.quadros.begin(), deixada.quadros.end(),
-                          [&](sf::Time t) { return t > inicio + sf::seconds(1.f); });
         if (c.periodica) {
             std::vector<sf::Time> intervalos;
             for (std::size_t i = 1; i < deixada.quadros.size(); ++i) {
@@ -128,6 +124,10 @@ TEST_F(LacoDoJogo, JanelaEmRepousoAcordaPoucoEQuaseNaoDesenha) {
             EXPECT_GE(*std::min_element(intervalos.begin(), intervalos.end()), sf::seconds(1.f));
             EXPECT_LE(*std::max_element(intervalos.begin(), intervalos.end()), sf::seconds(5.f));
         } else {
+            // The mapped window's first Expose may come a pass late: count from a second on.
+            const auto depois =
+                std::count_if(deixada.quadros.begin(), deixada.quadros.end(),
+                              [&](sf::Time t) { return t > inicio + sf::seconds(1.f); });
             EXPECT_EQ(depois, 0) << c.qual << ": left alone, it draws nothing more";
         }
         // Once settled, at most 30 wake-ups a second, none longer than a click may wait.

@@ -341,6 +341,35 @@ def _ou(linhas):
     return soma
 
 
+# --- The game table, read from a capture ------------------------------------------------------
+
+# Where the table draws, in its 1x pixels; a capture at scale escala is read at escala times.
+DECK_Y = 150
+MAO_Y = 370
+SLOTS_X = (100, 249, 398, 547, 696)  # where the hand slots are drawn
+# The deck's tail card is at 749 under its neighbour at 722: only 823..848 of it shows.
+CAUDA_X = 836
+PENULTIMA_X = CAUDA_X - 27
+
+
+def x_da_cabeca(n):
+    """Where the deck's head card starts when the deck holds n cards."""
+    return 749 - 27 * (n - 1)
+
+
+def cabeca_em(img, n, escala=1):
+    """The deck's head card (n cards) starts exactly where n cards put it: the kind, or None."""
+    x = x_da_cabeca(n)
+    if not near(img.pixel((x - 5) * escala, DECK_Y * escala), MESA):
+        return None
+    return tipo_da_cor(img.pixel((x + 5) * escala, DECK_Y * escala))
+
+
+def slot(img, i, escala=1):
+    """The colour in the middle of hand slot i."""
+    return img.pixel((SLOTS_X[i] + 50) * escala, MAO_Y * escala)
+
+
 # --- X server --------------------------------------------------------------------------------
 
 class Xvfb:

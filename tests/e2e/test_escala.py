@@ -12,8 +12,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import quirindal_e2e as e2e
-from quirindal_e2e import (BOTAO, CORINGA, FUNDO_MENU, MESA, TITULO_JOGO, TITULO_MENU, VERSO,
-                           near, tipo_da_cor)
+from quirindal_e2e import (BOTAO, CAUDA_X, CORINGA, DECK_Y, FUNDO_MENU, PENULTIMA_X,
+                           TITULO_JOGO, TITULO_MENU, VERSO, cabeca_em, near, slot, tipo_da_cor)
 
 TELA_GRANDE = "3840x2160x24"
 
@@ -88,33 +88,17 @@ def telas(caso, escala, **kw):
     return capturas
 
 
-# The table at any scale, in 1x places (as test_jogo.py reads it at 1x).
-DECK_Y = 150
-MAO_Y = 370
-SLOTS_X = (100, 249, 398, 547, 696)
-CAUDA_X = 836
-PENULTIMA_X = CAUDA_X - 27
-
-
 class Mesa2x:
     """A capture of the table at scale 2, read at its 1x places."""
 
     def __init__(self, img):
         self.img = img
 
-    def cor(self, x, y):
-        return self.img.pixel(2 * x, 2 * y)
-
     def cabeca(self, n):
-        """The deck's head card (n cards) starts exactly where n cards put it: the kind, or
-        None."""
-        x = 749 - 27 * (n - 1)
-        if not near(self.cor(x - 5, DECK_Y), MESA):
-            return None
-        return tipo_da_cor(self.cor(x + 5, DECK_Y))
+        return cabeca_em(self.img, n, 2)
 
     def slot(self, i):
-        return self.cor(SLOTS_X[i] + 50, MAO_Y)
+        return slot(self.img, i, 2)
 
     def mao(self):
         """Each hand slot: "verso", "coringa" or the kind it shows."""
@@ -122,7 +106,8 @@ class Mesa2x:
                 for c in map(self.slot, range(5))]
 
     def cauda(self):
-        return tipo_da_cor(self.cor(PENULTIMA_X, DECK_Y)), tipo_da_cor(self.cor(CAUDA_X, DECK_Y))
+        return tuple(tipo_da_cor(self.img.pixel(2 * x, 2 * DECK_Y))
+                     for x in (PENULTIMA_X, CAUDA_X))
 
 
 class EscalaTeste(e2e.CasoE2E):

@@ -9,32 +9,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import quirindal_e2e as e2e
-from quirindal_e2e import (BOTAO, CORES_TIPOS, CORINGA, FUNDO_MENU, MESA, TITULO_JOGO,
-                           TITULO_MENU, VERSO, near, tipo_da_cor)
-
-DECK_Y = 150
-MAO_Y = 370
-SLOTS_X = (100, 249, 398, 547, 696)  # where the hand slots are drawn
-# The deck's tail card is at 749 under its neighbour at 722: only 823..848 of it shows.
-CAUDA_X = 836
-PENULTIMA_X = CAUDA_X - 27
-
-
-def x_da_cabeca(n):
-    return 749 - 27 * (n - 1)
-
-
-def cabeca_em(img, n):
-    """The deck's head card (n cards) starts exactly where n cards put it: the kind, or None."""
-    x = x_da_cabeca(n)
-    if not near(img.pixel(x - 5, DECK_Y), MESA):
-        return None
-    return tipo_da_cor(img.pixel(x + 5, DECK_Y))
-
-
-def slot(img, i):
-    return img.pixel(SLOTS_X[i] + 50, MAO_Y)
-
+from quirindal_e2e import (BOTAO, CAUDA_X, CORES_TIPOS, CORINGA, DECK_Y, FUNDO_MENU,
+                           PENULTIMA_X, TITULO_JOGO, TITULO_MENU, VERSO, cabeca_em, near, slot,
+                           tipo_da_cor, x_da_cabeca)
 
 def menu_desenhado(img):
     return near(img.pixel(310, 100), BOTAO) and near(img.pixel(100, 300), FUNDO_MENU)

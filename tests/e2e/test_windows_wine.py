@@ -16,7 +16,8 @@ import zipfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import quirindal_e2e as e2e
-from quirindal_e2e import BOTAO, CORINGA, FUNDO_MENU, TITULO_JOGO, TITULO_MENU, VERSO, near
+from quirindal_e2e import (BOTAO, CORINGA, FUNDO_MENU, TITULO_JOGO, TITULO_MENU, VERSO, near,
+                           slot)
 
 # --programa (the harness's own option) is the Linux build, the reference for the pixels.
 OPCOES = e2e.opcoes_proprias("zip", "prefixo", "versao", caminhos=("zip", "prefixo"))
@@ -26,8 +27,6 @@ PRIMEIRA_VEZ = 300
 
 JOGAR, TUTORIAL, MUDAR_CARTAS, SOBRE, SAIR = (400, 120), (400, 220), (400, 320), (400, 420), (400, 520)
 COMPRAR, SAIR_DO_JOGO = (275, 505), (625, 505)
-SLOTS_X = (100, 249, 398, 547, 696)
-MAO_Y = 370
 
 # Windows at 200 %: its system DPI, and a screen the game's biggest windows fit at 2x.
 DPI_200 = 192
@@ -37,10 +36,6 @@ TELA_1X, TELA_4K = "1280x1024x24", "3840x2160x24"
 # sliver of slack for rounding; a missing picture or font changes thousands of pixels.
 DIFERENCA_POR_CANAL = 2
 PIXELS_DIFERENTES = 0.0001
-
-
-def slot(img, i, escala=1):
-    return img.pixel((SLOTS_X[i] + 50) * escala, MAO_Y * escala)
 
 
 def vezes(ponto, escala):
