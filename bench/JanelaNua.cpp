@@ -44,7 +44,7 @@ void Abre(sf::RenderWindow& janela, unsigned largura, unsigned altura) {
 // put it. (The first-frame forms skip this: asking X for the monitor would be timed too.)
 void AbreNoMonitor(sf::RenderWindow& janela, unsigned largura, unsigned altura) {
     Abre(janela, largura, altura);
-    const Plataforma::Monitor monitor = Plataforma::MonitorPrincipal();
+    const Plataforma::Monitor monitor = MonitorDeInicio();
     const Plataforma::Retangulo& tela = monitor.inteiro;
     const sf::Vector2i p = janela.getPosition();
     const bool cabe = p.x >= tela.x && p.y >= tela.y &&

@@ -11,25 +11,145 @@
 #include <algorithm>
 
 namespace {
-// Centred in `inteiro`, then inside `util` where it fits, and never above or left of it.
-int Eixo(int inteiroDe, int inteiroTamanho, int utilDe, int utilTamanho, int tamanho,
-         int comMoldura) {
-    const int centrado = inteiroDe + (inteiroTamanho - tamanho) / 2;
+using Plataforma::Monitor;
+using Plataforma::Retangulo;
+
+// a / 2 rounded down, negative halves too: a window's corner, centred over a rectangle smaller
+// than itself, lands where it lands centred on its monitor.
+int MetadeParaBaixo(int a) { return a >= 0 ? a / 2 : -((1 - a) / 2); }
+
+// Centred over [sobreDe, sobreDe + sobreTamanho), then inside `util` where it fits, and never
+// above or left of it.
+int Eixo(int sobreDe, int sobreTamanho, int utilDe, int utilTamanho, int tamanho, int comMoldura) {
+    const int centrado = sobreDe + MetadeParaBaixo(sobreTamanho - tamanho);
     return std::max(utilDe, std::min(centrado, utilDe + utilTamanho - comMoldura));
+}
+
+long long Area(const Retangulo& r) {
+    return r.vazio() ? 0 : static_cast<long long>(r.largura) * r.altura;
+}
+
+long long AreaEmComum(const Retangulo& a, const Retangulo& b) {
+    const int largura = std::min(a.x + a.largura, b.x + b.largura) - std::max(a.x, b.x);
+    const int altura = std::min(a.y + a.altura, b.y + b.altura) - std::max(a.y, b.y);
+    return largura > 0 && altura > 0 ? static_cast<long long>(largura) * altura : 0;
+}
+
+bool Contem(const Retangulo& r, sf::Vector2i p) {
+    return p.x >= r.x && p.x < r.x + r.largura && p.y >= r.y && p.y < r.y + r.altura;
+}
+
+// The game's windows, in the order they were opened; a new one opens over the last still open.
+std::vector<const JanelaDeTela*>& Abertas() {
+    static std::vector<const JanelaDeTela*> janelas;
+    return janelas;
+}
+
+// Where a new window goes: the monitor, and the rectangle it is centred over.
+struct Destino {
+    Monitor monitor;
+    Retangulo sobre;
+};
+
+// Over `dona` as it stands now: its frame's corner and its drawing area's size, the rectangle
+// it was itself placed by, on the monitor holding most of its frame.
+std::optional<Destino> SobreAJanela(const sf::Window& dona) {
+    const sf::WindowHandle alca = Sfml::Alca(dona);
+    const Retangulo area = Plataforma::AreaDaJanela(alca);
+    if (area.vazio()) {
+        return std::nullopt;
+    }
+    const Plataforma::Moldura m = Plataforma::MolduraDe(alca);
+    const Retangulo quadro{area.x - m.esquerda, area.y - m.topo,
+                           area.largura + m.esquerda + m.direita, area.altura + m.topo + m.base};
+    const std::vector<Monitor> monitores = Plataforma::Monitores();
+    const Monitor* monitor = MonitorDoRetangulo(monitores, quadro);
+    if (monitor == nullptr) {
+        return std::nullopt;
+    }
+    return Destino{*monitor, {quadro.x, quadro.y, area.largura, area.altura}};
+}
+
+Destino DestinoDe(const JanelaDeTela& nova) {
+    const std::vector<const JanelaDeTela*>& abertas = Abertas();
+    for (auto j = abertas.rbegin(); j != abertas.rend(); ++j) {
+        if (*j != &nova && (*j)->isOpen()) {
+            if (const std::optional<Destino> sobre = SobreAJanela(**j)) {
+                return *sobre;
+            }
+            break;
+        }
+    }
+    const Monitor monitor = MonitorDeInicio();
+    return {monitor, monitor.inteiro};
 }
 } // namespace
 
-std::optional<sf::Vector2i> LugarDaJanela(const Plataforma::Monitor& monitor, sf::Vector2u tamanho,
+const Monitor* MonitorPrincipal(const std::vector<Monitor>& monitores) {
+    for (const Monitor& m : monitores) {
+        if (m.principal) {
+            return &m;
+        }
+    }
+    return monitores.empty() ? nullptr : &monitores.front();
+}
+
+const Monitor* MonitorDoPonto(const std::vector<Monitor>& monitores, sf::Vector2i ponto) {
+    const Monitor* achado = nullptr;
+    for (const Monitor& m : monitores) {
+        if (Contem(m.inteiro, ponto) &&
+            (achado == nullptr || Area(m.inteiro) < Area(achado->inteiro))) {
+            achado = &m;
+        }
+    }
+    return achado;
+}
+
+const Monitor* MonitorDoRetangulo(const std::vector<Monitor>& monitores,
+                                  const Retangulo& retangulo) {
+    const Monitor* achado = nullptr;
+    long long maisEmComum = 0;
+    for (const Monitor& m : monitores) {
+        const long long emComum = AreaEmComum(m.inteiro, retangulo);
+        if (emComum > maisEmComum || (emComum == maisEmComum && achado != nullptr &&
+                                      Area(m.inteiro) < Area(achado->inteiro))) {
+            achado = &m;
+            maisEmComum = emComum;
+        }
+    }
+    return achado != nullptr ? achado : MonitorPrincipal(monitores);
+}
+
+Monitor MonitorDeInicio() {
+    static const Monitor monitor = [] {
+        const std::vector<Monitor> monitores = Plataforma::Monitores();
+        const std::optional<sf::Vector2i> ponteiro = Plataforma::Ponteiro();
+        const Monitor* m = ponteiro ? MonitorDoPonto(monitores, *ponteiro) : nullptr;
+        if (m == nullptr) {
+            m = MonitorPrincipal(monitores);
+        }
+        return m != nullptr ? *m : Monitor{};
+    }();
+    return monitor;
+}
+
+std::optional<sf::Vector2i> LugarDaJanela(const Monitor& monitor, const Retangulo& sobre,
+                                          sf::Vector2u tamanho,
                                           const Plataforma::Moldura& moldura) {
     if (monitor.inteiro.vazio()) {
         return std::nullopt;
     }
-    const Plataforma::Retangulo util = monitor.util.vazio() ? monitor.inteiro : monitor.util;
+    const Retangulo util = monitor.util.vazio() ? monitor.inteiro : monitor.util;
     const int largura = static_cast<int>(tamanho.x), altura = static_cast<int>(tamanho.y);
-    return sf::Vector2i(Eixo(monitor.inteiro.x, monitor.inteiro.largura, util.x, util.largura,
-                             largura, moldura.esquerda + largura + moldura.direita),
-                        Eixo(monitor.inteiro.y, monitor.inteiro.altura, util.y, util.altura, altura,
+    return sf::Vector2i(Eixo(sobre.x, sobre.largura, util.x, util.largura, largura,
+                             moldura.esquerda + largura + moldura.direita),
+                        Eixo(sobre.y, sobre.altura, util.y, util.altura, altura,
                              moldura.topo + altura + moldura.base));
+}
+
+std::optional<sf::Vector2i> LugarDaJanela(const Monitor& monitor, sf::Vector2u tamanho,
+                                          const Plataforma::Moldura& moldura) {
+    return LugarDaJanela(monitor, monitor.inteiro, tamanho, moldura);
 }
 
 sf::View VistaEmUmX(sf::Vector2u pixels, double escala) {
@@ -40,27 +160,36 @@ sf::View VistaEmUmX(sf::Vector2u pixels, double escala) {
                                                            static_cast<float>(pixels.y / escala))));
 }
 
+JanelaDeTela::JanelaDeTela() { Abertas().push_back(this); }
+
 JanelaDeTela::~JanelaDeTela() {
     close(); // SFML lets go of the window before it goes away
+    std::vector<const JanelaDeTela*>& abertas = Abertas();
+    abertas.erase(std::remove(abertas.begin(), abertas.end(), this), abertas.end());
 }
 
 void JanelaDeTela::abre(unsigned largura, unsigned altura, const char* tituloUtf8) {
     close();
     nativa.reset();
+    // Last among the windows opened, as it is opened last.
+    std::vector<const JanelaDeTela*>& abertas = Abertas();
+    abertas.erase(std::remove(abertas.begin(), abertas.end(), this), abertas.end());
+    const Destino destino = DestinoDe(*this);
+    abertas.push_back(this);
     const double escala = Escala::Atual();
     const sf::Vector2u tamanho(Escala::EmPixels(largura, escala), Escala::EmPixels(altura, escala));
-    const Plataforma::Monitor monitor = Plataforma::MonitorPrincipal();
     nativa = Plataforma::CriaJanelaNativa(tamanho, tituloUtf8);
     if (nativa) {
         // Placed before it is shown: SFML shows it as it takes it over.
-        if (const auto lugar = LugarDaJanela(monitor, tamanho, nativa->moldura())) {
+        if (const auto lugar =
+                LugarDaJanela(destino.monitor, destino.sobre, tamanho, nativa->moldura())) {
             nativa->poeEm(*lugar);
         }
         create(nativa->alca());
     } else {
         Sfml::CriaJanela(*this, tamanho, Utf8(tituloUtf8), sf::Style::Titlebar | sf::Style::Close);
-        if (const auto lugar =
-                LugarDaJanela(monitor, getSize(), Plataforma::MolduraDe(Sfml::Alca(*this)))) {
+        if (const auto lugar = LugarDaJanela(destino.monitor, destino.sobre, getSize(),
+                                             Plataforma::MolduraDe(Sfml::Alca(*this)))) {
             setPosition(*lugar);
         }
     }

@@ -11,18 +11,21 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // The view by which a target of `pixels` device pixels shows a screen's own 1x coordinates at
 // `escala`.
 sf::View VistaEmUmX(sf::Vector2u pixels, double escala);
 
 // A screen's window: fixed size, 32 bits per pixel, its title, a title bar with a close
-// control (on X11 managers Close alone shows neither) and the game's icon, opened centred on
-// the monitor and wholly on it (LugarDaJanela), shown right there from the start. At the run's
-// scale it opens that many times larger, and its view keeps the screen's own 1x coordinates.
+// control (on X11 managers Close alone shows neither) and the game's icon, shown right where it
+// belongs from the start: the first one centred on the monitor the run starts on, each later one
+// centred over the last window of the game still open (the menu, wherever the player moved it),
+// on the monitor holding most of that one, and wholly on it (LugarDaJanela). At the run's scale
+// it opens that many times larger, and its view keeps the screen's own 1x coordinates.
 class JanelaDeTela : public sf::RenderWindow {
   public:
-    JanelaDeTela() = default;
+    JanelaDeTela();
     ~JanelaDeTela() override;
     JanelaDeTela(const JanelaDeTela&) = delete;
     JanelaDeTela& operator=(const JanelaDeTela&) = delete;
@@ -60,10 +63,34 @@ inline void AbreJanela(JanelaDeTela& janela, Tamanho tamanho, const char* titulo
     janela.abre(tamanho.largura, tamanho.altura, tituloUtf8);
 }
 
-// Where the top-left corner of a window's frame goes: the window centred on the monitor, as
-// Windows and SFML 2.6 place it, then moved the least it takes for the frame to lie in the
-// usable area; a window too big for that area keeps its top-left corner and title bar on it.
-// Nothing when the monitor is unknown: the window stays where it opened.
+// Where windows open. A window's place is where the top-left corner of its frame goes; a
+// window is centred over a rectangle when its frame's corner lies half its size up and left of
+// the rectangle's centre, as the first window is centred on its monitor and each screen over the
+// menu.
+
+// The monitor marked primary, else the first; null when there is none.
+const Plataforma::Monitor* MonitorPrincipal(const std::vector<Plataforma::Monitor>& monitores);
+// Of the monitors holding the point, the smallest (a mirrored output, or a monitor spanning the
+// whole screen beside the real ones, holds it too); null when none does.
+const Plataforma::Monitor* MonitorDoPonto(const std::vector<Plataforma::Monitor>& monitores,
+                                          sf::Vector2i ponto);
+// The monitor holding most of the rectangle, among equals the smallest; the primary when none
+// holds any of it.
+const Plataforma::Monitor* MonitorDoRetangulo(const std::vector<Plataforma::Monitor>& monitores,
+                                              const Plataforma::Retangulo& retangulo);
+
+// The monitor the run's first window opens on: the one under the pointer, where the player
+// just started the game, else the primary. Asked once, so the scale is fitted to the monitor
+// the menu opens on.
+Plataforma::Monitor MonitorDeInicio();
+
+// The window centred over `sobre`, then moved the least it takes for the frame to lie in the
+// monitor's usable area; a window too big for that area keeps its top-left corner and title
+// bar on it. Nothing when the monitor is unknown: the window stays where it opened.
+std::optional<sf::Vector2i> LugarDaJanela(const Plataforma::Monitor& monitor,
+                                          const Plataforma::Retangulo& sobre, sf::Vector2u tamanho,
+                                          const Plataforma::Moldura& moldura);
+// Centred on the monitor itself, as Windows and SFML 2.6 place a window.
 std::optional<sf::Vector2i> LugarDaJanela(const Plataforma::Monitor& monitor, sf::Vector2u tamanho,
                                           const Plataforma::Moldura& moldura);
 

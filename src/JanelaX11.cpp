@@ -23,32 +23,6 @@ namespace Plataforma {
 using namespace X11;
 
 namespace {
-// X errors reach a handler set for the whole program, which by default ends it. While a window
-// is made, they are only counted, so a refusal falls back to SFML's own window.
-class ErrosContados {
-  public:
-    explicit ErrosContados(Display* d) : d(d) {
-        XSync(d, False);
-        erros = 0;
-        anterior = XSetErrorHandler(&Conta);
-    }
-    ~ErrosContados() { XSetErrorHandler(anterior); }
-    // Waits for the server to have handled every request so far.
-    bool algum() const {
-        XSync(d, False);
-        return erros > 0;
-    }
-
-  private:
-    static int Conta(Display*, XErrorEvent*) {
-        ++erros;
-        return 0;
-    }
-    static inline int erros = 0;
-    Display* d;
-    int (*anterior)(Display*, XErrorEvent*);
-};
-
 // What SFML asks of a window with a title bar and a close control: decorations and the moves
 // a window manager offers (Motif hints, which every X11 manager still reads).
 void PoeDecoracao(Display* d, Window janela) {

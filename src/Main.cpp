@@ -19,8 +19,8 @@ int main(int argc, char* argv[]) {
     }
     ProcuraPastaDeDados();
     const std::optional<double> doSistema = Plataforma::EscalaDoSistema();
-    const Plataforma::Monitor monitor = Plataforma::MonitorPrincipal();
-    Escala::Define(Escala::Escolhe(resposta.escala, doSistema, monitor.util,
+    // Fitted to the monitor the menu opens on.
+    Escala::Define(Escala::Escolhe(resposta.escala, doSistema, MonitorDeInicio().util,
                                    {MaiorTamanho.largura, MaiorTamanho.altura}));
     TelaMenu();
     return 0;

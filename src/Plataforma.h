@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What differs between the systems the game runs on; CMake picks PlataformaPosix.cpp or
 // PlataformaWindows.cpp. Everything else is the same code everywhere.
@@ -41,13 +42,23 @@ struct Retangulo {
     bool vazio() const { return largura <= 0 || altura <= 0; }
 };
 
-// The monitor the game's windows open on: the primary one where the system names one, else the
-// whole screen. `util` leaves out the panels and task bars that windows should not go under.
+// A monitor of the desktop. `util` leaves out the panels and task bars that windows should not
+// go under.
 struct Monitor {
     Retangulo inteiro;
     Retangulo util;
+    bool principal = false;
 };
-Monitor MonitorPrincipal();
+// Every monitor as the system lists them, the primary one marked; where the system names no
+// primary, the whole screen comes last, marked as the primary. Empty when nobody could say.
+std::vector<Monitor> Monitores();
+
+// Where the pointer is on the desktop; nothing when it can't be told.
+std::optional<sf::Vector2i> Ponteiro();
+
+// Where a window's drawing area lies on the desktop (without its frame); empty when it can't be
+// told, as when the window is gone.
+Retangulo AreaDaJanela(sf::WindowHandle janela);
 
 // How far the frame the desktop draws around a window (title bar and borders) reaches out
 // on each side; zero where there is no frame, or the desktop doesn't say.

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace Plataforma {
 
@@ -90,17 +91,46 @@ namespace {
 Retangulo DoRect(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 } // namespace
 
-Monitor MonitorPrincipal() {
-    CienteDoDpi();
+namespace {
+BOOL CALLBACK JuntaMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM lista) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
-    if (!GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &info)) {
-        return {};
+    if (GetMonitorInfoW(monitor, &info)) {
+        reinterpret_cast<std::vector<Monitor>*>(lista)->push_back(
+            {DoRect(info.rcMonitor), DoRect(info.rcWork),
+             (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
     }
-    return {DoRect(info.rcMonitor), DoRect(info.rcWork)};
+    return TRUE;
+}
+} // namespace
+
+std::vector<Monitor> Monitores() {
+    CienteDoDpi();
+    std::vector<Monitor> monitores;
+    EnumDisplayMonitors(nullptr, nullptr, &JuntaMonitor, reinterpret_cast<LPARAM>(&monitores));
+    return monitores;
 }
 
-// SFML opens its windows centred on the primary monitor, as the game wants them.
+std::optional<sf::Vector2i> Ponteiro() {
+    CienteDoDpi();
+    POINT p{};
+    if (!GetCursorPos(&p)) {
+        return std::nullopt;
+    }
+    return sf::Vector2i(p.x, p.y);
+}
+
+Retangulo AreaDaJanela(sf::WindowHandle janela) {
+    RECT dentro{};
+    POINT origem{0, 0};
+    if (!GetClientRect(janela, &dentro) || !ClientToScreen(janela, &origem)) {
+        return {};
+    }
+    return {origem.x, origem.y, dentro.right, dentro.bottom};
+}
+
+// SFML opens its windows centred on the primary monitor; the game then moves them where they
+// belong.
 std::unique_ptr<JanelaNativa> CriaJanelaNativa(sf::Vector2u, const std::string&) { return nullptr; }
 
 // Windows keeps every window's picture itself (the desktop composes them) and says nothing.

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quirindal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The desktop as X11 describes it: the primary monitor and its usable area, window frames, the
-// desktop's scale; read on a connection of our own. SFML talks to the server on its own.
+// The desktop as X11 describes it: the monitors and their usable areas, the pointer, where a
+// window lies and its frame, the desktop's scale; read on a connection of our own. SFML talks
+// to the server on its own.
 #include "PlataformaX11.h"
 
 #include "Escala.h"
+#include "PlataformaX11Xsettings.h"
 
 #include <X11/Xatom.h>
 #include <X11/extensions/Xrandr.h>
@@ -80,6 +82,27 @@ Moldura LeMoldura(Display* d, Window janela) {
             static_cast<int>(m[3])};
 }
 
+ErrosContados::ErrosContados(Display* d) : d(d) {
+    XSync(d, False);
+    erros = 0;
+    anterior = XSetErrorHandler(&Conta);
+}
+
+ErrosContados::~ErrosContados() {
+    XSync(d, False); // errors still on their way are counted here, not by the old handler
+    XSetErrorHandler(anterior);
+}
+
+bool ErrosContados::algum() const {
+    XSync(d, False);
+    return erros > 0;
+}
+
+int ErrosContados::Conta(Display*, XErrorEvent*) {
+    ++erros;
+    return 0;
+}
+
 } // namespace X11
 
 using namespace X11;
@@ -92,23 +115,22 @@ Retangulo Intersecao(const Retangulo& a, const Retangulo& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// The monitor XRandR (1.5 and later) marks primary; empty when none is.
-Retangulo MonitorMarcado(Display* d, Window raiz) {
+// The monitors XRandR (1.5 and later) lists; empty without it.
+std::vector<Monitor> MonitoresDoRandr(Display* d, Window raiz) {
     int evento = 0, erro = 0, maior = 0, menor = 0;
     if (!XRRQueryExtension(d, &evento, &erro) || !XRRQueryVersion(d, &maior, &menor) ||
         (maior == 1 && menor < 5)) {
         return {};
     }
     int n = 0;
-    const std::unique_ptr<XRRMonitorInfo, decltype(&XRRFreeMonitors)> monitores(
+    const std::unique_ptr<XRRMonitorInfo, decltype(&XRRFreeMonitors)> lidos(
         XRRGetMonitors(d, raiz, True, &n), XRRFreeMonitors);
-    for (int i = 0; monitores && i < n; ++i) {
-        const XRRMonitorInfo& m = monitores.get()[i];
-        if (m.primary) {
-            return {m.x, m.y, m.width, m.height};
-        }
+    std::vector<Monitor> monitores;
+    for (int i = 0; lidos && i < n; ++i) {
+        const XRRMonitorInfo& m = lidos.get()[i];
+        monitores.push_back({{m.x, m.y, m.width, m.height}, {}, m.primary != 0});
     }
-    return {};
+    return monitores;
 }
 
 // _NET_WORKAREA of the current desktop, which the window manager keeps free of panels.
@@ -123,31 +145,88 @@ Retangulo AreaDeTrabalho(Display* d, Window raiz) {
             static_cast<int>(areas[i + 2]), static_cast<int>(areas[i + 3])};
 }
 
+// The scale as GTK reads it from the XSETTINGS manager, where one runs and states it.
+std::optional<double> EscalaDoXsettings(Display* d) {
+    const std::string selecao = "_XSETTINGS_S" + std::to_string(DefaultScreen(d));
+    const Window gerente = XGetSelectionOwner(d, Atomo(d, selecao.c_str()));
+    if (gerente == None) {
+        return std::nullopt;
+    }
+    // The manager may quit between the two requests: its window is then gone.
+    const ErrosContados erros(d);
+    const Atom tipo = Atomo(d, "_XSETTINGS_SETTINGS");
+    const Propriedade p = Le(d, gerente, "_XSETTINGS_SETTINGS", tipo, 8);
+    if (erros.algum() || !p.dados) {
+        return std::nullopt;
+    }
+    const std::optional<Xsettings::Inteiros> ajustes = Xsettings::Le(p.dados.get(), p.quantos);
+    return ajustes ? Xsettings::EscalaComoGtk(*ajustes) : std::nullopt;
+}
+
 } // namespace
 
-Monitor MonitorPrincipal() {
+std::vector<Monitor> Monitores() {
     Display* d = Conexao();
     if (d == nullptr) {
         return {};
     }
-    const int tela = DefaultScreen(d);
-    const Window raiz = RootWindow(d, tela);
-    Monitor monitor;
-    monitor.inteiro = MonitorMarcado(d, raiz);
-    if (monitor.inteiro.vazio()) {
-        monitor.inteiro = {0, 0, DisplayWidth(d, tela), DisplayHeight(d, tela)};
+    const int numero = DefaultScreen(d);
+    const Window raiz = RootWindow(d, numero);
+    std::vector<Monitor> monitores = MonitoresDoRandr(d, raiz);
+    if (std::none_of(monitores.begin(), monitores.end(),
+                     [](const Monitor& m) { return m.principal; })) {
+        monitores.push_back({{0, 0, DisplayWidth(d, numero), DisplayHeight(d, numero)}, {}, true});
     }
-    monitor.util = monitor.inteiro;
     const Retangulo area = AreaDeTrabalho(d, raiz);
-    if (!area.vazio() && !Intersecao(monitor.inteiro, area).vazio()) {
-        monitor.util = Intersecao(monitor.inteiro, area);
+    for (Monitor& m : monitores) {
+        const Retangulo util = Intersecao(m.inteiro, area);
+        m.util = area.vazio() || util.vazio() ? m.inteiro : util;
     }
-    return monitor;
+    return monitores;
+}
+
+std::optional<sf::Vector2i> Ponteiro() {
+    Display* d = Conexao();
+    if (d == nullptr) {
+        return std::nullopt;
+    }
+    Window raiz = None, filha = None;
+    int x = 0, y = 0, naJanelaX = 0, naJanelaY = 0;
+    unsigned botoes = 0;
+    if (!XQueryPointer(d, DefaultRootWindow(d), &raiz, &filha, &x, &y, &naJanelaX, &naJanelaY,
+                       &botoes)) {
+        return std::nullopt; // on another X screen
+    }
+    return sf::Vector2i(x, y);
+}
+
+Retangulo AreaDaJanela(sf::WindowHandle alca) {
+    Display* d = Conexao();
+    if (d == nullptr) {
+        return {};
+    }
+    const Window janela = static_cast<Window>(alca);
+    const ErrosContados erros(d); // the window may be gone
+    Window raiz = None, filha = None;
+    int x = 0, y = 0;
+    unsigned largura = 0, altura = 0, borda = 0, profundidade = 0;
+    const bool medida =
+        XGetGeometry(d, janela, &raiz, &x, &y, &largura, &altura, &borda, &profundidade) &&
+        XTranslateCoordinates(d, janela, raiz, 0, 0, &x, &y, &filha);
+    if (erros.algum() || !medida) {
+        return {};
+    }
+    return {x, y, static_cast<int>(largura), static_cast<int>(altura)};
 }
 
 std::optional<double> EscalaDoSistema() {
-    // Xft.dpi in the root window's resources, as desktops set it (xrdb -query shows it).
     if (Display* d = Conexao()) {
+        // First what the XSETTINGS manager says, as GTK reads it (Xfce states its "Window
+        // Scaling" only there).
+        if (const std::optional<double> escala = EscalaDoXsettings(d)) {
+            return escala;
+        }
+        // Else Xft.dpi in the root window's resources, as desktops set it (xrdb -query shows it).
         const std::string recursos = Texto(d, DefaultRootWindow(d), "RESOURCE_MANAGER");
         if (const std::optional<std::string> dpi = Escala::Recurso(recursos, "Xft.dpi")) {
             return Escala::Numero(*dpi).value_or(0.0) / 96.0;

@@ -29,6 +29,25 @@ std::vector<long> Itens(Display* d, Window janela, const char* nome, Atom tipoPe
 // Whether the window manager lists this EWMH feature as supported.
 bool GerenciadorSuporta(Display* d, const char* recurso);
 
+// X errors reach a handler set for the whole program, which by default ends it. While one of
+// these lives, errors are counted instead; requests that may fail (about a window that another
+// client may destroy meanwhile) go between its making and algum().
+class ErrosContados {
+  public:
+    explicit ErrosContados(Display* d);
+    ~ErrosContados();
+    ErrosContados(const ErrosContados&) = delete;
+    ErrosContados& operator=(const ErrosContados&) = delete;
+    // Waits for the server to have handled every request so far; true if any of them failed.
+    bool algum() const;
+
+  private:
+    static int Conta(Display*, XErrorEvent*);
+    static inline int erros = 0;
+    Display* d;
+    int (*anterior)(Display*, XErrorEvent*);
+};
+
 // _NET_FRAME_EXTENTS: the frame the window manager draws (or will draw) around the window.
 Moldura LeMoldura(Display* d, Window janela);
 
