@@ -26,7 +26,8 @@ const char* AjudaDosArquivos() {
 }
 
 const char* AjudaDaEscala() {
-    return "(Xft.dpi ÷ 96 nos recursos do X, como mostra xrdb -query, ou GDK_SCALE).\n";
+    return "(a que o gerente de configurações do X publica, como o GTK a lê; sem ele,\n"
+           "Xft.dpi ÷ 96 nos recursos do X, como mostra xrdb -query, ou GDK_SCALE).\n";
 }
 
 } // namespace Plataforma

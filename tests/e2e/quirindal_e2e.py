@@ -16,7 +16,9 @@ or environment variables, option first:
 
 A test may also build its own Config: with lancador=["wine"] the program is started through
 that command (the Windows build under Wine). A Sessao takes the program's own arguments
-(argumentos), extra environment variables (ambiente) and the desktop's Xft.dpi (xft_dpi).
+(argumentos), extra environment variables (ambiente), the desktop's Xft.dpi (xft_dpi), what an
+XSETTINGS manager publishes (xsettings: a dict served by xsettingsd, or a GerenteDeAjustes) and
+where the pointer stands when the program starts (ponteiro).
 
 Typical use in a test:
 
@@ -38,6 +40,7 @@ import os
 import re
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -540,6 +543,104 @@ def poe_recursos_x(display, texto):
         x.XCloseDisplay(tela)  # flushes the change
 
 
+def _xlib_selecoes():
+    x = ctypes.CDLL("libX11.so.6")
+    vp, ul = ctypes.c_void_p, ctypes.c_ulong
+    x.XOpenDisplay.restype, x.XOpenDisplay.argtypes = vp, [ctypes.c_char_p]
+    x.XDefaultRootWindow.restype, x.XDefaultRootWindow.argtypes = ul, [vp]
+    x.XInternAtom.restype, x.XInternAtom.argtypes = ul, [vp, ctypes.c_char_p, ctypes.c_int]
+    x.XGetSelectionOwner.restype, x.XGetSelectionOwner.argtypes = ul, [vp, ul]
+    x.XCreateSimpleWindow.restype = ul
+    x.XCreateSimpleWindow.argtypes = [vp, ul, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                      ctypes.c_uint, ctypes.c_uint, ul, ul]
+    x.XChangeProperty.argtypes = [vp, ul, ul, ul, ctypes.c_int, ctypes.c_int, vp, ctypes.c_int]
+    x.XSetSelectionOwner.argtypes = [vp, ul, ul, ul]
+    x.XSync.argtypes = [vp, ctypes.c_int]
+    x.XCloseDisplay.argtypes = [vp]
+    return x
+
+
+def dono_dos_ajustes(display):
+    """The window owning screen 0's XSETTINGS selection, or 0 when no manager runs."""
+    x = _xlib_selecoes()
+    tela = x.XOpenDisplay(display.encode())
+    if not tela:
+        raise RuntimeError("não foi possível abrir a tela %s" % display)
+    try:
+        return x.XGetSelectionOwner(tela, x.XInternAtom(tela, b"_XSETTINGS_S0", 0))
+    finally:
+        x.XCloseDisplay(tela)
+
+
+def propriedade_xsettings(inteiros, ordem="<"):
+    """The bytes of an _XSETTINGS_SETTINGS property holding these integer settings, as a
+    settings manager writes it ("<": least significant byte first)."""
+    corpo = b""
+    for nome, valor in inteiros.items():
+        n = nome.encode()
+        corpo += struct.pack(ordem + "BBH", 0, 0, len(n)) + n + b"\0" * (-len(n) % 4)
+        corpo += struct.pack(ordem + "Ii", 0, valor)
+    return struct.pack(ordem + "B3xII", 0 if ordem == "<" else 1, 1, len(inteiros)) + corpo
+
+
+class GerenteDeAjustes:
+    """Owns screen 0's XSETTINGS selection for as long as it lives, as a desktop's settings
+    manager does, and publishes `propriedade` (bytes) as its settings, or none at all (None):
+    what a broken or half-started manager leaves."""
+
+    def __init__(self, propriedade=None):
+        self.propriedade = propriedade
+        self._x = None
+        self._tela = None
+
+    def inicia(self, display):
+        x = self._x = _xlib_selecoes()
+        tela = self._tela = x.XOpenDisplay(display.encode())
+        if not tela:
+            raise RuntimeError("não foi possível abrir a tela %s" % display)
+        janela = x.XCreateSimpleWindow(tela, x.XDefaultRootWindow(tela), -10, -10, 1, 1, 0, 0, 0)
+        if self.propriedade is not None:
+            nome = x.XInternAtom(tela, b"_XSETTINGS_SETTINGS", 0)
+            x.XChangeProperty(tela, janela, nome, nome, 8, 0, self.propriedade,
+                              len(self.propriedade))
+        x.XSetSelectionOwner(tela, x.XInternAtom(tela, b"_XSETTINGS_S0", 0), janela, 0)
+        x.XSync(tela, 0)
+
+    def encerra(self):
+        if self._tela:
+            self._x.XCloseDisplay(self._tela)  # the selection goes with the connection
+            self._tela = None
+
+
+class Xsettingsd:
+    """xsettingsd serving these settings ({name: int or str}) on the display."""
+
+    def __init__(self, ajustes):
+        self.ajustes = ajustes
+        self.processo = None
+        self._config = None
+
+    def inicia(self, display, env):
+        self._config = tempfile.NamedTemporaryFile("w", prefix="quirindal-xsettingsd-",
+                                                   suffix=".conf")
+        for nome, valor in self.ajustes.items():
+            texto = '"%s"' % valor if isinstance(valor, str) else str(valor)
+            self._config.write("%s %s\n" % (nome, texto))
+        self._config.flush()
+        self.processo = subprocess.Popen(
+            ["xsettingsd", "-c", self._config.name], env=env, stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, preexec_fn=morre_com_o_pai)
+        wait_until(lambda: dono_dos_ajustes(display), mensagem="o xsettingsd não assumiu")
+
+    def encerra(self):
+        if self.processo is not None:
+            encerra(self.processo)
+            self.processo = None
+        if self._config is not None:
+            self._config.close()
+            self._config = None
+
+
 def morre_com_o_pai():
     # Runs in the child before exec: a harness killed outright (a ctest timeout, say) must
     # not leave an X server or a game window behind.
@@ -732,12 +833,17 @@ class Janela:
 class Sessao:
     """Xvfb + working folder + running program; a context manager that cleans all up.
     argumentos: the program's command line; ambiente: variables added to its environment;
-    xft_dpi: the desktop's Xft.dpi (a number or any text), set before the program starts."""
+    xft_dpi: the desktop's Xft.dpi (a number or any text), set before the program starts;
+    xsettings: what the desktop's settings manager publishes, a dict of settings served by
+    xsettingsd or a GerenteDeAjustes; ponteiro: (x, y) on the screen, where the pointer is
+    put before the program starts."""
 
     def __init__(self, cfg=None, remover=(), substituir=None, tela="1280x1024x24", sem_pastas=(),
                  trocar_todos=None, gerenciador=None, monitores=None, argumentos=(),
-                 ambiente=None, xft_dpi=None):
+                 ambiente=None, xft_dpi=None, xsettings=None, ponteiro=None):
         self.config = cfg or config()
+        self._ponteiro = ponteiro
+        self._ajustes = Xsettingsd(xsettings) if isinstance(xsettings, dict) else xsettings
         self._argumentos = argumentos
         self._ambiente = ambiente or {}
         self._xft_dpi = xft_dpi
@@ -754,6 +860,12 @@ class Sessao:
             self.xvfb.__enter__()
             if self._xft_dpi is not None:
                 poe_recursos_x(self.xvfb.display, "Xft.dpi:\t%s\n" % self._xft_dpi)
+            if isinstance(self._ajustes, Xsettingsd):
+                self._ajustes.inicia(self.xvfb.display, self.xvfb.env())
+            elif self._ajustes is not None:
+                self._ajustes.inicia(self.xvfb.display)
+            if self._ponteiro is not None:
+                self.x("xdotool", "mousemove", "--sync", *map(str, self._ponteiro))
             self.mesa = Mesa(self.config.fixtures, self.config.fontes, self._remover,
                              self._substituir, self._sem_pastas, self._trocar_todos)
             self.programa = Programa(self.config.programa, self.mesa.dir,
@@ -767,6 +879,8 @@ class Sessao:
     def __exit__(self, *exc):
         if self.programa is not None:
             self.programa.encerra()
+        if self._ajustes is not None:
+            self._ajustes.encerra()
         self.xvfb.__exit__()
         if self.mesa is not None:
             self.mesa.apaga()

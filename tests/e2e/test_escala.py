@@ -134,6 +134,53 @@ class EscalaTeste(e2e.CasoE2E):
                     menu.fecha()
                     self.assertEqual(s.programa.espera_fim(), 0, s.programa.erros())
 
+    def test_escala_do_xsettings(self):
+        dpi = lambda pontos: pontos * 1024
+        casos = [  # (why, Sessao's arguments, menu's size)
+            ("Xfce, Window Scaling 2x: Xft.dpi fica 96",
+             dict(xsettings={"Gdk/WindowScalingFactor": 2, "Xft/DPI": dpi(96)}, xft_dpi=96),
+             (1600, 1200)),
+            ("GNOME a 200 %: 2, não 4",
+             dict(xsettings={"Gdk/WindowScalingFactor": 2, "Gdk/UnscaledDPI": dpi(96),
+                             "Xft/DPI": dpi(192)}, xft_dpi=192), (1600, 1200)),
+            ("DPI 144, fator 1", dict(xsettings={"Gdk/WindowScalingFactor": 1,
+                                                 "Xft/DPI": dpi(144)}), (1200, 900)),
+            ("XSETTINGS antes de Xft.dpi",
+             dict(xsettings={"Xft/DPI": dpi(96)}, xft_dpi=192), (800, 600)),
+            ("fator 0 vale 1", dict(xsettings={"Gdk/WindowScalingFactor": 0,
+                                               "Xft/DPI": dpi(144)}), (1200, 900)),
+            ("DPI negativo vale 96", dict(xsettings={"Gdk/WindowScalingFactor": 2,
+                                                     "Xft/DPI": -5}), (1600, 1200)),
+            # 900x665 with room for a frame fits 2160 px high up to 3.
+            ("fator enorme: limitado e ajustado à tela",
+             dict(xsettings={"Gdk/WindowScalingFactor": 1000}), (2400, 1800)),
+            ("só valores ruins: vale Xft.dpi",
+             dict(xsettings={"Gdk/WindowScalingFactor": -1, "Xft/DPI": 0}, xft_dpi=144),
+             (1200, 900)),
+            ("fator em texto não é fator: vale Xft.dpi",
+             dict(xsettings={"Gdk/WindowScalingFactor": "2", "Net/ThemeName": "Azul"},
+                  xft_dpi=144), (1200, 900)),
+            ("gerente sem propriedade: vale Xft.dpi",
+             dict(xsettings=e2e.GerenteDeAjustes(None), xft_dpi=144), (1200, 900)),
+            ("propriedade malformada: vale Xft.dpi",
+             dict(xsettings=e2e.GerenteDeAjustes(
+                 e2e.propriedade_xsettings({"Gdk/WindowScalingFactor": 2})[:-3]),
+                 xft_dpi=144), (1200, 900)),
+            ("propriedade escrita do byte mais alto",
+             dict(xsettings=e2e.GerenteDeAjustes(e2e.propriedade_xsettings(
+                 {"Gdk/WindowScalingFactor": 2, "Xft/DPI": dpi(96)}, ">"))), (1600, 1200)),
+            ("--escala antes do XSETTINGS",
+             dict(xsettings={"Gdk/WindowScalingFactor": 2}, argumentos=["--escala", "1"]),
+             (800, 600)),
+        ]
+        for motivo, kw, tamanho in casos:
+            with self.subTest(motivo):
+                with e2e.Sessao(**{"tela": TELA_GRANDE, **kw}) as s:
+                    menu = s.janela(TITULO_MENU)
+                    self.assertEqual(menu.tamanho(), tamanho)
+                    menu.fecha()
+                    self.assertEqual(s.programa.espera_fim(), 0, s.programa.erros())
+
     def test_cada_tela_em_dobro_mostra_o_mesmo_que_em_1x(self):
         # All three kinds look alike, so that the random deal draws the same table each time.
         with open(os.path.join(e2e.config().fixtures, "Carta1.png"), "rb") as f:

@@ -237,7 +237,8 @@ class InstalacaoTeste(unittest.TestCase):
                     self.assertEqual(erros.split("\n")[0], erro)
 
     def test_menu_abre_da_entrada_desktop_com_as_figuras_instaladas(self):
-        comando = comando_exec(entrada_desktop(self.desktop)["Exec"])
+        entrada = entrada_desktop(self.desktop)
+        comando = comando_exec(entrada["Exec"])
         cfg = e2e.Config(programa=comando[0], fecha=os.path.abspath(_args.fecha),
                          fixtures=None, fontes=None)
         s = SessaoInstalada(cfg, self.pasta_vazia())
@@ -279,6 +280,12 @@ class InstalacaoTeste(unittest.TestCase):
         argb = [icone[i + 3] << 24 | icone[i] << 16 | icone[i + 1] << 8 | icone[i + 2]
                 for i in range(0, len(icone), 4)]
         self.assertEqual(valores[2:2 + il * ia], argb)
+
+        # Docks (GNOME Shell, KDE's task manager) tell the running game's windows by the class
+        # in WM_CLASS, and find their launcher by it.
+        classe = re.findall(r'"([^"]*)"', s.x("xprop", "-id", str(menu.id), "WM_CLASS"))
+        self.assertEqual(len(classe), 2, classe)
+        self.assertEqual(entrada.get("StartupWMClass"), classe[1])
 
         self.assertNotIn("Failed", s.programa.erros())
         menu.fecha()

@@ -3,8 +3,10 @@
 
 """Where the windows open, under a real window manager (openbox, which honours the position a
 program asks for) on the screens players own: each window, title bar and borders included,
-lies wholly on the primary monitor, centred, or, when it is larger than the monitor, with its
-top-left corner on it."""
+lies wholly on its monitor, centred, or, when it is larger than the monitor, with its top-left
+corner on it. The menu opens on the monitor under the pointer (else the primary); every other
+window over the menu where it stands, on the monitor holding it, moved the least it takes to
+lie wholly on that monitor."""
 
 import os
 import re
@@ -28,6 +30,14 @@ TELAS = [
     ("1024x600", (1024, 600), (0, 0, 1024, 600), None),
 ]
 
+# Two monitors side by side, as XRandR lists them (x, y, width, height), the primary first; the
+# X server keeps its whole-screen monitor beside them.
+PARES = [
+    ("dois de 1920x1080", (3840, 1080), (0, 0, 1920, 1080), (1920, 0, 1920, 1080)),
+    ("1920x1080 e 2560x1440", (4480, 1440), (0, 0, 1920, 1080), (1920, 0, 2560, 1440)),
+]
+TAMANHO_MENU = (800, 600)
+
 # The menu's buttons and the window each opens: (point, title, size).
 JANELAS = [
     ((400, 120), TITULO_JOGO, (900, 550)),
@@ -39,6 +49,24 @@ SAIR = (400, 520)
 
 # Centred to within the frame's own thickness: the title bar goes above the centred window.
 FOLGA_DO_CENTRO = 40
+
+
+def centro(monitor):
+    x, y, largura, altura = monitor
+    return x + largura // 2, y + altura // 2
+
+
+def lugar_sobre(menu, extensao_menu, tamanho, extensao, monitor):
+    """Where a window's frame corner goes centred over the menu, as it stands, and moved the
+    least it takes to lie wholly on the monitor; and where it would go without that move."""
+    i = menu.info()
+    cx, cy = i["x"] - extensao_menu[0], i["y"] - extensao_menu[2]
+    esq, dir_, topo, base = extensao
+    mx, my, ml, ma = monitor
+    centrado = (cx + (TAMANHO_MENU[0] - tamanho[0]) // 2, cy + (TAMANHO_MENU[1] - tamanho[1]) // 2)
+    lugar = (max(mx, min(centrado[0], mx + ml - (esq + tamanho[0] + dir_))),
+             max(my, min(centrado[1], my + ma - (topo + tamanho[1] + base))))
+    return lugar, centrado
 
 
 def moldura(s, janela):
@@ -68,6 +96,34 @@ class LugarDasJanelas(e2e.CasoE2E):
                 self.assertLessEqual(abs(meio - centro), FOLGA_DO_CENTRO,
                                      onde + " fora do centro em " + eixo)
         print(onde)
+
+    def confere_sobre_o_menu(self, s, menu, janela, tamanho, monitor, rotulo):
+        """The window lies wholly on the monitor, where it goes centred over the menu and moved
+        the least; true when it had to be moved."""
+        def no_lugar():
+            extensao = moldura(s, janela)
+            if extensao is None:
+                return None
+            esperado, centrado = lugar_sobre(menu, moldura(s, menu), tamanho, extensao, monitor)
+            i = janela.info()
+            visto = (i["x"] - extensao[0], i["y"] - extensao[2])
+            return (visto, esperado, centrado) if visto == esperado else None
+
+        try:
+            _, esperado, centrado = e2e.wait_until(no_lugar, timeout=5)
+        except AssertionError:
+            i = janela.info()
+            raise AssertionError("%s: janela em (%d, %d), moldura %r; menu em %r" % (
+                rotulo, i["x"], i["y"], moldura(s, janela), menu.info())) from None
+        print("%s: moldura a partir de %r" % (rotulo, esperado))
+        return esperado != centrado
+
+    def move_menu(self, s, menu, x, y):
+        """The window manager moves the menu's frame to (x, y), as a player's drag would."""
+        s.x("xdotool", "windowmove", str(menu.id), str(x), str(y))
+        e2e.wait_until(lambda: (menu.info()["x"] - moldura(s, menu)[0],
+                                menu.info()["y"] - moldura(s, menu)[2]) == (x, y),
+                       mensagem="o menu não foi para (%d, %d)" % (x, y))
 
     def confere_quando_assentar(self, s, janela, monitor, rotulo):
         """The window is moved as it opens, and the manager follows a moment later: the
@@ -102,6 +158,54 @@ class LugarDasJanelas(e2e.CasoE2E):
                                                      "%s %s" % (nome, titulo))
                         janela.fecha()
                         janela.espera_sumir()
+                    menu.clica(*SAIR)
+                    self.assertEqual(s.programa.espera_fim(), 0, s.programa.erros())
+
+    def test_menu_no_monitor_do_ponteiro(self):
+        for nome, (largura, altura), primario, segundo in PARES:
+            for qual, monitor in (("primário", primario), ("segundo", segundo)):
+                with self.subTest(nome + ", ponteiro no " + qual):
+                    with e2e.Sessao(tela="%dx%dx24" % (largura, altura), gerenciador="openbox",
+                                    monitores=[("primario",) + primario,
+                                               ("segundo",) + segundo],
+                                    ponteiro=centro(monitor)) as s:
+                        menu = s.janela(TITULO_MENU)
+                        self.confere_quando_assentar(s, menu, monitor,
+                                                     "%s, ponteiro no %s: menu" % (nome, qual))
+                        menu.clica(*SAIR)
+                        self.assertEqual(s.programa.espera_fim(), 0, s.programa.erros())
+
+    def test_telas_sobre_o_menu_movido(self):
+        for nome, (largura, altura), primario, segundo in PARES:
+            with self.subTest(nome):
+                with e2e.Sessao(tela="%dx%dx24" % (largura, altura), gerenciador="openbox",
+                                monitores=[("primario",) + primario, ("segundo",) + segundo],
+                                ponteiro=centro(primario)) as s:
+                    menu = s.janela(TITULO_MENU)
+                    self.confere_quando_assentar(s, menu, primario, nome + ": menu")
+                    sx, sy, sl, sa = segundo
+                    # Well inside the second monitor, then by its far corner, where the
+                    # larger screens must be moved to stay whole.
+                    _, _, topo, base = moldura(s, menu)
+                    cantos = [("meio", sx + 300, sy + 150),
+                              ("canto", sx + sl - 802 - 6, sy + sa - (topo + 600 + base) - 4)]
+                    for onde, x, y in cantos:
+                        self.move_menu(s, menu, x, y)
+                        movidas = []
+                        for botao, titulo, tamanho in JANELAS:
+                            menu.clica(*botao)
+                            janela = s.janela(titulo)
+                            e2e.wait_until(lambda: janela.tamanho() == tamanho)
+                            if self.confere_sobre_o_menu(s, menu, janela, tamanho, segundo,
+                                                         "%s, menu no %s: %s"
+                                                         % (nome, onde, titulo)):
+                                movidas.append(titulo)
+                            janela.fecha()
+                            janela.espera_sumir()
+                        if onde == "canto":
+                            self.assertTrue(movidas, "nenhuma tela precisou sair do canto")
+                        else:
+                            self.assertEqual(movidas, [])
                     menu.clica(*SAIR)
                     self.assertEqual(s.programa.espera_fim(), 0, s.programa.erros())
 

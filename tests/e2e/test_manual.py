@@ -17,8 +17,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import quirindal_e2e as e2e  # noqa: E402
 
-SECOES = ["NOME", "SINOPSE", "DESCRIÇÃO", "COMO JOGAR", "OPÇÕES", "ESCALA", "ARQUIVOS",
-          "STATUS DE SAÍDA"]
+SECOES = ["NOME", "SINOPSE", "DESCRIÇÃO", "COMO JOGAR", "OPÇÕES", "ESCALA", "JANELAS",
+          "ARQUIVOS", "STATUS DE SAÍDA"]
 
 _args = None
 
