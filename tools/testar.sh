@@ -36,8 +36,8 @@ resumo() {
 }
 
 bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libgtest-dev libbenchmark-dev \
-    xvfb xauth xdotool x11-utils x11-xserver-utils openbox xsettingsd libx11-dev libxrandr-dev libgl-dev \
-    libgl1-mesa-dri imagemagick python3 \
+    xvfb xauth xdotool x11-utils x11-xserver-utils openbox xsettingsd libx11-dev libxrandr-dev \
+    libgl-dev libgl1-mesa-dri imagemagick python3 \
     lintian desktop-file-utils appstream dpkg-dev file man-db reuse git
 
 # The benchmarks are built too, so they keep compiling; they run only on demand.
