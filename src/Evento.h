@@ -18,7 +18,7 @@ enum class TipoDeEvento {
 
 struct Evento {
     TipoDeEvento tipo = TipoDeEvento::Outro;
-    sf::Vector2f posicao; // in window pixels, for clicks
+    sf::Vector2f posicao; // for clicks: in the screen's own 1x coordinates (its window's view)
 
     // The player did something: moved the pointer, pressed a button or a key.
     bool ehEntrada() const {

@@ -152,6 +152,22 @@ std::optional<sf::Vector2i> LugarDaJanela(const Monitor& monitor, sf::Vector2u t
     return LugarDaJanela(monitor, monitor.inteiro, tamanho, moldura);
 }
 
+sf::Vector2f EmUmX(const sf::RenderTarget& alvo, sf::Vector2f pixel) {
+    // The view's own rectangle over the target's pixels, undone: views here are never rotated
+    // and fill their window. In double, multiplied before dividing, so a device pixel on a whole
+    // 1x point lands on it exactly (600 at 2x is 300, never 299.99997), as dividing by the
+    // scale did.
+    const sf::View& vista = alvo.getView();
+    const sf::Vector2f tamanho = vista.getSize();
+    const sf::Vector2f canto = vista.getCenter() - tamanho / 2.f;
+    const sf::Vector2u pixels = alvo.getSize();
+    const auto eixo = [](float de, float p, float vista, unsigned pixels) {
+        return static_cast<float>(de + static_cast<double>(p) * vista / pixels);
+    };
+    return {eixo(canto.x, pixel.x, tamanho.x, pixels.x),
+            eixo(canto.y, pixel.y, tamanho.y, pixels.y)};
+}
+
 sf::View VistaEmUmX(sf::Vector2u pixels, double escala) {
     // Exactly the scale in both directions, so drawing and clicks agree to the pixel; where
     // the size was rounded, the last device pixel holds a fraction of a 1x one.
@@ -180,13 +196,20 @@ void JanelaDeTela::abre(unsigned largura, unsigned altura, const char* tituloUtf
     const sf::Vector2u tamanho(Escala::EmPixels(largura, escala), Escala::EmPixels(altura, escala));
     nativa = Plataforma::CriaJanelaNativa(tamanho, tituloUtf8);
     if (nativa) {
-        // Placed before it is shown: SFML shows it as it takes it over.
+        // Placed before it is shown.
         if (const auto lugar =
                 LugarDaJanela(destino.monitor, destino.sobre, tamanho, nativa->moldura())) {
             nativa->poeEm(*lugar);
         }
         create(nativa->alca());
-    } else {
+        if (!setActive(true) || !nativa->desenhadaPeloSfml()) {
+            close(); // a window of SFML's own, placed by setPosition, will do
+            nativa.reset();
+        } else {
+            setVisible(true); // SFML shows a window it takes over, but doesn't say it does
+        }
+    }
+    if (!nativa) {
         Sfml::CriaJanela(*this, tamanho, Utf8(tituloUtf8), sf::Style::Titlebar | sf::Style::Close);
         if (const auto lugar = LugarDaJanela(destino.monitor, destino.sobre, getSize(),
                                              Plataforma::MolduraDe(Sfml::Alca(*this)))) {

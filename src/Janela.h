@@ -16,6 +16,9 @@
 // The view by which a target of `pixels` device pixels shows a screen's own 1x coordinates at
 // `escala`.
 sf::View VistaEmUmX(sf::Vector2u pixels, double escala);
+// A device pixel of the target as a point of what its view shows: the screen's own 1x
+// coordinates in a game window. Clicks go through it, so they land where drawing put things.
+sf::Vector2f EmUmX(const sf::RenderTarget& alvo, sf::Vector2f pixel);
 
 // A screen's window: fixed size, 32 bits per pixel, its title, a title bar with a close
 // control (on X11 managers Close alone shows neither) and the game's icon, shown right where it

@@ -4,6 +4,7 @@
 #include "Laco.h"
 
 #include "Escala.h"
+#include "Janela.h"
 #include "Plataforma.h"
 #include "Sfml.h"
 
@@ -14,13 +15,17 @@ namespace {
 // The loops running now, outermost first. One thread only, so a plain list will do.
 std::vector<Laco*> lacosAtivos;
 
-// The window's next event, its click position in the screen's own 1x pixels.
-bool LeEvento(sf::Window& janela, Evento& evento) {
+// The window's next event, a click's position mapped by the window's view, as drawing is.
+// A window another program destroyed gets a close.
+bool LeEvento(sf::RenderWindow& janela, Evento& evento) {
+    if (Plataforma::FoiDestruida(Sfml::Alca(janela))) {
+        evento = Evento{TipoDeEvento::Fechar, {}};
+        return true;
+    }
     if (!Sfml::ProximoEvento(janela, evento)) {
         return false;
     }
-    const float escala = static_cast<float>(Escala::Atual());
-    evento.posicao = sf::Vector2f(evento.posicao.x / escala, evento.posicao.y / escala);
+    evento.posicao = EmUmX(janela, evento.posicao);
     return true;
 }
 } // namespace

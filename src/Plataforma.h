@@ -12,8 +12,12 @@
 #include <string>
 #include <vector>
 
-// What differs between the systems the game runs on; CMake picks PlataformaPosix.cpp or
-// PlataformaWindows.cpp. Everything else is the same code everywhere.
+// What differs between the systems the game runs on. CMake builds, on Windows,
+// PlataformaWindows.cpp; elsewhere (Linux with X11): PlataformaLinux.cpp (the program's folder,
+// the console, --help's words), PlataformaX11.cpp (the desktop as X11 describes it: monitors,
+// pointer, window frames, the scale), PlataformaX11Xsettings.cpp (the XSETTINGS manager's
+// bytes) and PlataformaX11Janelas.cpp (the game's own windows); and Plataforma.cpp everywhere.
+// Everything else is the same code on every system.
 namespace Plataforma {
 
 // The folder holding the running program; empty when the system won't say.
@@ -80,6 +84,9 @@ class JanelaNativa {
     virtual Moldura moldura() const = 0;
     // Where the frame's top-left corner goes when the window is shown.
     virtual void poeEm(sf::Vector2i lugar) = 0;
+    // Once SFML has taken the window over and made its context current: whether SFML draws to
+    // it the way this window was made for. False means a window of SFML's own should be used.
+    virtual bool desenhadaPeloSfml() const = 0;
 };
 
 // A fixed-size window with a title bar and a close control, titled `tituloUtf8`. Null where
@@ -93,6 +100,9 @@ std::unique_ptr<JanelaNativa> CriaJanelaNativa(sf::Vector2u tamanho, const std::
 // window was exposed since it was last asked.
 bool AvisaExposicao(sf::WindowHandle janela);
 bool FoiExposta(sf::WindowHandle janela);
+// Whether another program destroyed the window (X11 lets any client do it; SFML doesn't say),
+// since it was last asked. The game then ends that window's screen as if it had been closed.
+bool FoiDestruida(sf::WindowHandle janela);
 
 } // namespace Plataforma
 

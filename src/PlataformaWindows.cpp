@@ -78,12 +78,12 @@ std::optional<double> EscalaDoSistema() {
     if (dpiDoSistema != nullptr) {
         return dpiDoSistema() / 96.0;
     }
-    const HDC tela = GetDC(nullptr); // before Windows 10
-    if (tela == nullptr) {
+    const HDC desktop = GetDC(nullptr); // before Windows 10
+    if (desktop == nullptr) {
         return std::nullopt;
     }
-    const int dpi = GetDeviceCaps(tela, LOGPIXELSX);
-    ReleaseDC(nullptr, tela);
+    const int dpi = GetDeviceCaps(desktop, LOGPIXELSX);
+    ReleaseDC(nullptr, desktop);
     return dpi / 96.0;
 }
 
@@ -129,13 +129,77 @@ Retangulo AreaDaJanela(sf::WindowHandle janela) {
     return {origem.x, origem.y, dentro.right, dentro.bottom};
 }
 
-// SFML opens its windows centred on the primary monitor; the game then moves them where they
-// belong.
-std::unique_ptr<JanelaNativa> CriaJanelaNativa(sf::Vector2u, const std::string&) { return nullptr; }
+namespace {
+// What SFML asks of Windows for a window with a title bar and a close control.
+constexpr DWORD EstiloDasJanelas = WS_CAPTION | WS_MINIMIZEBOX | WS_SYSMENU;
+constexpr wchar_t ClasseDasJanelas[] = L"Quirindal";
+
+bool RegistraClasse() {
+    static const bool registrada = [] {
+        WNDCLASSW classe{};
+        classe.lpfnWndProc = DefWindowProcW; // SFML puts its own in when it takes a window over
+        classe.hInstance = GetModuleHandleW(nullptr);
+        classe.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        classe.lpszClassName = ClasseDasJanelas;
+        return RegisterClassW(&classe) != 0;
+    }();
+    return registrada;
+}
+
+std::wstring Largo(const std::string& utf8) {
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
+    std::wstring largo(n > 0 ? static_cast<std::size_t>(n) : 1, L'\0');
+    if (n > 0) {
+        MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, largo.data(), n);
+    }
+    largo.pop_back(); // the terminating zero
+    return largo;
+}
+
+// SFML would make its window visible at once, centred on the primary monitor, and the game could
+// only move it afterwards, in sight. This one is made hidden and shown where it belongs.
+class JanelaNativaWindows final : public JanelaNativa {
+  public:
+    explicit JanelaNativaWindows(HWND janela) : janela(janela) {}
+    ~JanelaNativaWindows() override { DestroyWindow(janela); } // SFML has let go of it
+    JanelaNativaWindows(const JanelaNativaWindows&) = delete;
+    JanelaNativaWindows& operator=(const JanelaNativaWindows&) = delete;
+
+    sf::WindowHandle alca() const override { return janela; }
+    Moldura moldura() const override { return MolduraDe(janela); }
+    void poeEm(sf::Vector2i lugar) override {
+        SetWindowPos(janela, nullptr, lugar.x, lugar.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    // SFML's documented way of drawing into a window it didn't make: nothing to doubt.
+    bool desenhadaPeloSfml() const override { return true; }
+
+  private:
+    HWND janela;
+};
+} // namespace
+
+std::unique_ptr<JanelaNativa> CriaJanelaNativa(sf::Vector2u tamanho, const std::string& titulo) {
+    CienteDoDpi();
+    if (!RegistraClasse()) {
+        return nullptr;
+    }
+    RECT fora{0, 0, static_cast<LONG>(tamanho.x), static_cast<LONG>(tamanho.y)};
+    AdjustWindowRect(&fora, EstiloDasJanelas, FALSE);
+    const HWND janela = CreateWindowExW(
+        0, ClasseDasJanelas, Largo(titulo).c_str(), EstiloDasJanelas, 0, 0, fora.right - fora.left,
+        fora.bottom - fora.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (janela == nullptr) {
+        return nullptr;
+    }
+    return std::make_unique<JanelaNativaWindows>(janela);
+}
 
 // Windows keeps every window's picture itself (the desktop composes them) and says nothing.
 bool AvisaExposicao(sf::WindowHandle) { return false; }
 bool FoiExposta(sf::WindowHandle) { return false; }
+// Only the game's own process can destroy its windows.
+bool FoiDestruida(sf::WindowHandle) { return false; }
 
 Moldura MolduraDe(sf::WindowHandle janela) {
     RECT fora{}, dentro{};

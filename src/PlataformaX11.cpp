@@ -46,6 +46,11 @@ Propriedade Le(Display* d, Window janela, const char* nome, Atom tipoPedido, int
     return p;
 }
 
+// Xlib's default handler ends the program on any error, and another program can cause one, by
+// destroying a window of ours, say. Errors are dropped instead, on SFML's connection too: the
+// handler is the whole program's. Where a request's failure matters, ErrosContados counts it.
+int IgnoraErro(Display*, XErrorEvent*) { return 0; }
+
 // A property of 8-bit text (STRING); empty when it is not set.
 std::string Texto(Display* d, Window janela, const char* nome) {
     const Propriedade p = Le(d, janela, nome, XA_STRING, 8);
@@ -55,7 +60,10 @@ std::string Texto(Display* d, Window janela, const char* nome) {
 } // namespace
 
 Display* Conexao() {
-    static const std::unique_ptr<Display, FechaConexao> conexao(XOpenDisplay(nullptr));
+    static const std::unique_ptr<Display, FechaConexao> conexao = [] {
+        XSetErrorHandler(&IgnoraErro);
+        return std::unique_ptr<Display, FechaConexao>(XOpenDisplay(nullptr));
+    }();
     return conexao.get();
 }
 
@@ -84,8 +92,8 @@ Moldura LeMoldura(Display* d, Window janela) {
 
 ErrosContados::ErrosContados(Display* d) : d(d) {
     XSync(d, False);
-    erros = 0;
     anterior = XSetErrorHandler(&Conta);
+    inicio = erros;
 }
 
 ErrosContados::~ErrosContados() {
@@ -95,7 +103,7 @@ ErrosContados::~ErrosContados() {
 
 bool ErrosContados::algum() const {
     XSync(d, False);
-    return erros > 0;
+    return erros > inicio;
 }
 
 int ErrosContados::Conta(Display*, XErrorEvent*) {

@@ -3,8 +3,9 @@
 
 #pragma once
 
-// What the X11 half of the platform room shares between its two files: PlataformaX11.cpp reads
-// the desktop, JanelaX11.cpp makes the game's windows. Only they include Xlib.
+// What the X11 half of the platform room shares between its files: PlataformaX11.cpp reads the
+// desktop, PlataformaX11Janelas.cpp makes the game's windows and listens to them. Only they
+// include Xlib (PlataformaX11Xsettings.cpp reads bytes, and needs none).
 #include "Plataforma.h"
 
 #include <X11/Xlib.h>
@@ -13,7 +14,9 @@
 
 namespace Plataforma::X11 {
 
-// Our own connection for the whole run, opened on first use; null without an X server.
+// Our own connection for the whole run, opened on first use; null without an X server. Opening
+// it sets the program's X error handler, which never ends the program: call it before any other
+// X request.
 Display* Conexao();
 
 struct LiberaX {
@@ -29,9 +32,9 @@ std::vector<long> Itens(Display* d, Window janela, const char* nome, Atom tipoPe
 // Whether the window manager lists this EWMH feature as supported.
 bool GerenciadorSuporta(Display* d, const char* recurso);
 
-// X errors reach a handler set for the whole program, which by default ends it. While one of
-// these lives, errors are counted instead; requests that may fail (about a window that another
-// client may destroy meanwhile) go between its making and algum().
+// Counts the X errors of the requests made on `d` while it lives (they would otherwise be
+// dropped by the program's handler): requests whose failure matters, such as those about a
+// window another program may destroy meanwhile, go between its making and algum(). They nest.
 class ErrosContados {
   public:
     explicit ErrosContados(Display* d);
@@ -43,8 +46,9 @@ class ErrosContados {
 
   private:
     static int Conta(Display*, XErrorEvent*);
-    static inline int erros = 0;
+    static inline unsigned long erros = 0; // since the start: each counter looks from its own
     Display* d;
+    unsigned long inicio;
     int (*anterior)(Display*, XErrorEvent*);
 };
 

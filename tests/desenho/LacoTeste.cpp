@@ -5,6 +5,7 @@
 #include "Baralhos.h"
 #include "Pixels.h"
 
+#include "Escala.h"
 #include "Janela.h"
 #include "Jogo.h"
 #include "Laco.h"
@@ -249,6 +250,64 @@ TEST(Laco, EventosDoMenuSaoGuardadosEnquantoOutraTelaRoda) {
     lacoMenu.passo();
     EXPECT_FALSE(menu.isOpen()) << "the kept close request is handled when the menu runs again";
     EXPECT_EQ(lacoMenu.guardados(), 0u);
+}
+
+TEST(Laco, JanelaDestruidaPorOutroProgramaAcabaComoSeFechada) {
+    JanelaDeTela menu, sobre;
+    AbreJanela(menu, 800, 600, "Menu de Opções");
+    TelaDoMenu telaMenu;
+    Laco lacoMenu(menu, telaMenu);
+    lacoMenu.passo();
+    {
+        AbreJanela(sobre, 600, 375, "Sobre o Jogo");
+        TelaDeLeitura<CenaSobre> telaSobre;
+        Laco lacoSobre(sobre, telaSobre);
+        lacoSobre.passo();
+        const sf::WindowHandle alca = Sfml::Alca(sobre);
+        // As `xdotool windowclose` does: any client may destroy any window.
+        Display* outro = XOpenDisplay(nullptr);
+        ASSERT_NE(outro, nullptr);
+        XDestroyWindow(outro, alca);
+        XSync(outro, False);
+        XCloseDisplay(outro);
+        // Asking about it now fails with BadWindow, which Xlib's own handler would end the
+        // program for.
+        EXPECT_TRUE(Plataforma::AreaDaJanela(alca).vazio());
+        const Plataforma::Moldura moldura = Plataforma::MolduraDe(alca);
+        EXPECT_EQ(moldura.topo + moldura.base + moldura.esquerda + moldura.direita, 0);
+        sf::Clock espera;
+        while (sobre.isOpen() && espera.getElapsedTime() < sf::seconds(5)) {
+            lacoSobre.passo();
+            sf::sleep(sf::milliseconds(10));
+        }
+        EXPECT_FALSE(sobre.isOpen()) << "its screen ends as if its window had been closed";
+    }
+    EXPECT_TRUE(menu.isOpen());
+    lacoMenu.passo();
+    EXPECT_TRUE(menu.isOpen()) << "the menu carries on";
+    EXPECT_EQ(lacoMenu.guardados(), 0u);
+}
+
+TEST(Laco, CliquesLevadosAUmXPelaMesmaVistaDoDesenho) {
+    for (const double escala : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0}) {
+        const sf::Vector2u pixels(Escala::EmPixels(754, escala), Escala::EmPixels(665, escala));
+        sf::RenderTexture alvo;
+        ASSERT_TRUE(Sfml::Dimensiona(alvo, pixels));
+        alvo.setView(VistaEmUmX(pixels, escala));
+        for (const sf::Vector2i p :
+             {sf::Vector2i(0, 0), sf::Vector2i(1, 1), sf::Vector2i(599, 190),
+              sf::Vector2i(600, 191),
+              sf::Vector2i(static_cast<int>(pixels.x) - 1, static_cast<int>(pixels.y) - 1)}) {
+            const sf::Vector2f clique = EmUmX(alvo, sf::Vector2f(p));
+            // Where drawing puts that 1x point is the pixel clicked.
+            const sf::Vector2f desenho = alvo.mapPixelToCoords(p);
+            EXPECT_NEAR(clique.x, desenho.x, 1e-3) << escala << " " << p.x;
+            EXPECT_NEAR(clique.y, desenho.y, 1e-3) << escala << " " << p.y;
+        }
+        // A device pixel on a whole 1x point is that point exactly: box edges hold.
+        const float k = 4.f * static_cast<float>(escala);
+        EXPECT_EQ(EmUmX(alvo, {300 * k, 95 * k}), sf::Vector2f(1200, 380)) << escala;
+    }
 }
 
 TEST(Laco, DoisCliquesNoMesmoQuadroDaEscolha) {

@@ -18,8 +18,8 @@ class Propriedade {
   public:
     explicit Propriedade(bool doMaisAlto = false) : doMaisAlto(doMaisAlto) {
         bytes = {static_cast<unsigned char>(doMaisAlto ? 1 : 0), 0, 0, 0};
-        numero(7, 4);  // serial
-        numero(0, 4);  // how many, counted below
+        numero(7, 4); // serial
+        numero(0, 4); // how many, counted below
     }
     Propriedade& inteiro(const std::string& nome, std::int32_t valor) {
         cabecalho(0, nome);
@@ -82,9 +82,9 @@ TEST(Xsettings, LeOsInteirosEmQualquerOrdemDeBytes) {
                                   .inteiro("Negativo", -5);
         const std::optional<Inteiros> lidos = Le(p.bytes);
         ASSERT_TRUE(lidos.has_value()) << doMaisAlto;
-        EXPECT_EQ(*lidos, (Inteiros{{"Gdk/WindowScalingFactor", 2},
-                                    {"Xft/DPI", Dpi(96)},
-                                    {"Negativo", -5}}))
+        EXPECT_EQ(
+            *lidos,
+            (Inteiros{{"Gdk/WindowScalingFactor", 2}, {"Xft/DPI", Dpi(96)}, {"Negativo", -5}}))
             << doMaisAlto;
     }
     EXPECT_EQ(Le(Propriedade().bytes), Inteiros{});
@@ -134,7 +134,8 @@ TEST(Xsettings, EscalaComoOGtk) {
         {"DPI sem escala zero: vale o Xft/DPI",
          {{"Gdk/UnscaledDPI", 0}, {"Xft/DPI", Dpi(144)}},
          1.5},
-        {"fator enorme: quem limita é a escala", {{"Gdk/WindowScalingFactor", enorme}},
+        {"fator enorme: quem limita é a escala",
+         {{"Gdk/WindowScalingFactor", enorme}},
          static_cast<double>(enorme)},
         {"nada", {}, std::nullopt},
         {"outros ajustes só", {{"Net/DoubleClickTime", 400}}, std::nullopt},

@@ -1,8 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Quirindal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game's own X11 windows: made unmapped where they belong, then handed to SFML, which shows
-// them (see JanelaNativa in Plataforma.h).
+// The game's own X11 windows: made unmapped where they belong, then handed to SFML (see
+// JanelaNativa in Plataforma.h); and what our own connection hears about them, which SFML
+// doesn't (uncovered, destroyed by another program).
+//
+// What this relies on in SFML beyond its documentation, checked on SFML 2.5.1 (Debian 12), 2.6.2
+// (Debian 13) and 3.1.0 (forky) by the tests that open, click and close every window under a
+// window manager (tests/e2e: test_lugar.py, test_telas.py, test_erros_x.py) on all three:
+//  1. SFML talks to the X server on one connection of its own, the display of its GLX contexts:
+//     ConexaoDoSfml finds it as glXGetCurrentDisplay() of a context SFML made. Checked at run
+//     time too: once SFML has taken a window over, its context must be current on that
+//     connection (desenhadaPeloSfml), or JanelaDeTela falls back to a window of SFML's own.
+//  2. That connection stays open while any SFML window or GL resource lives, so the Display we
+//     keep stays valid for as long as the JanelaDeTela (an sf::Window) that owns the window.
+//     Not checkable at run time; ConexaoDoSfml is only called while such a window exists.
+//  3. SFML leaves a window it didn't make alone when it closes (it restores nothing we need and
+//     destroys nothing): we destroy it after SFML let go. Were SFML to destroy it first, our
+//     XDestroyWindow fails with BadWindow, which is counted, not fatal.
+// That create(handle) shows the window is not relied on: JanelaDeTela shows it (setVisible).
 #include "PlataformaX11.h"
 
 #include <SFML/Window/Context.hpp>
@@ -14,9 +30,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace Plataforma {
 
@@ -80,16 +97,46 @@ void PoeTamanho(Display* d, Window janela, sf::Vector2u tamanho, const sf::Vecto
     XSetWMNormalHints(d, janela, dicas.get());
 }
 
-// The game's windows whose Expose events our own connection hears.
-std::vector<Window>& Vigiadas() {
-    static std::vector<Window> janelas;
+// What our own connection heard about each of the game's windows, until each is asked.
+struct Ouvidos {
+    bool exposta = false;
+    bool destruida = false;
+};
+std::map<Window, Ouvidos>& Vigiadas() {
+    static std::map<Window, Ouvidos> janelas;
     return janelas;
 }
 
+// Takes every event waiting on our connection (it listens for nothing else) and notes it
+// against its window.
+void Escuta() {
+    Display* d = Conexao();
+    if (d == nullptr) {
+        return;
+    }
+    std::map<Window, Ouvidos>& vigiadas = Vigiadas();
+    while (XPending(d) > 0) {
+        XEvent e;
+        XNextEvent(d, &e);
+        const auto janela = vigiadas.find(e.xany.window);
+        if (janela == vigiadas.end()) {
+            continue;
+        }
+        if (e.type == Expose) {
+            janela->second.exposta = true;
+        } else if (e.type == DestroyNotify) {
+            janela->second.destruida = true;
+        }
+    }
+}
+
+// Our connection's watch on a window: exposures, and its end (DestroyNotify).
+constexpr long Vigia = ExposureMask | StructureNotifyMask;
+
 // The connection SFML itself talks to the X server on, which its windows and its OpenGL
-// contexts share. A window must be made there: the window manager's messages (the close
-// control, pings) go to the connection that made the window, and SFML reads only its own.
-// Null when it can't be found (SFML draws through something other than GLX).
+// contexts share (assumption 1 above). A window must be made there: the window manager's
+// messages (the close control, pings) go to the connection that made the window, and SFML reads
+// only its own. Null when it can't be found (SFML draws through something other than GLX).
 Display* ConexaoDoSfml() {
     if (Display* d = glXGetCurrentDisplay()) {
         return d; // a window of ours is drawing: its context is SFML's
@@ -98,28 +145,29 @@ Display* ConexaoDoSfml() {
     return glXGetCurrentDisplay();
 }
 
-class JanelaX11 final : public JanelaNativa {
+class JanelaNativaX11 final : public JanelaNativa {
   public:
-    // `sfml` stays open as long as any SFML window exists, the one taking this over included.
-    JanelaX11(Display* sfml, Window janela, Colormap cores, sf::Vector2u tamanho)
+    // `sfml` stays open as long as any SFML window exists (assumption 2), the one taking this
+    // over included.
+    JanelaNativaX11(Display* sfml, Window janela, Colormap cores, sf::Vector2u tamanho)
         : sfml(sfml), janela(janela), cores(cores), tamanho(tamanho) {}
-    ~JanelaX11() override {
-        // On SFML's connection, after everything SFML still had to send about the window.
-        XDestroyWindow(sfml, janela);
-        XFreeColormap(sfml, cores);
-        XSync(sfml, False);
-        // Whatever our connection still holds for it would wait there for the rest of the run.
-        std::vector<Window>& vigiadas = Vigiadas();
-        vigiadas.erase(std::remove(vigiadas.begin(), vigiadas.end(), janela), vigiadas.end());
+    ~JanelaNativaX11() override {
+        {
+            // On SFML's connection, after everything SFML still had to send about the window.
+            // Another program may have destroyed it already.
+            const ErrosContados erros(sfml);
+            XDestroyWindow(sfml, janela);
+            XFreeColormap(sfml, cores);
+        }
+        // What our connection still holds for it would wait there for the rest of the run.
         if (Display* d = Conexao()) {
             XSync(d, False);
-            XEvent e;
-            while (XCheckWindowEvent(d, janela, ExposureMask | PropertyChangeMask, &e)) {
-            }
+            Escuta();
         }
+        Vigiadas().erase(janela);
     }
-    JanelaX11(const JanelaX11&) = delete;
-    JanelaX11& operator=(const JanelaX11&) = delete;
+    JanelaNativaX11(const JanelaNativaX11&) = delete;
+    JanelaNativaX11& operator=(const JanelaNativaX11&) = delete;
 
     sf::WindowHandle alca() const override { return janela; }
 
@@ -156,7 +204,7 @@ class JanelaX11 final : public JanelaNativa {
             pollfd conexao{ConnectionNumber(d), POLLIN, 0};
             poll(&conexao, 1, static_cast<int>(falta.count()));
         }
-        XSelectInput(d, janela, ExposureMask);
+        XSelectInput(d, janela, Vigia);
         return LeMoldura(d, janela);
     }
 
@@ -165,6 +213,9 @@ class JanelaX11 final : public JanelaNativa {
         XMoveWindow(sfml, janela, lugar.x, lugar.y);
         XFlush(sfml);
     }
+
+    // Called with SFML's context of the window made current.
+    bool desenhadaPeloSfml() const override { return glXGetCurrentDisplay() == sfml; }
 
   private:
     Display* sfml;
@@ -176,17 +227,18 @@ class JanelaX11 final : public JanelaNativa {
 
 std::unique_ptr<JanelaNativa> CriaJanelaNativa(sf::Vector2u tamanho,
                                                const std::string& tituloUtf8) {
+    Conexao(); // no X error may end the program from here on
     Display* d = ConexaoDoSfml();
     if (d == nullptr) {
         return nullptr;
     }
-    const int tela = DefaultScreen(d);
-    const Window raiz = RootWindow(d, tela);
+    const int numeroDaTela = DefaultScreen(d);
+    const Window raiz = RootWindow(d, numeroDaTela);
     // A visual OpenGL can draw to, double-buffered, 8 bits a channel: what SFML picks for the
     // default context settings.
     int pedido[] = {
         GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8, None};
-    const std::unique_ptr<XVisualInfo, LiberaX> visual(glXChooseVisual(d, tela, pedido));
+    const std::unique_ptr<XVisualInfo, LiberaX> visual(glXChooseVisual(d, numeroDaTela, pedido));
     if (!visual) {
         return nullptr;
     }
@@ -197,41 +249,39 @@ std::unique_ptr<JanelaNativa> CriaJanelaNativa(sf::Vector2u tamanho,
     const Window janela =
         XCreateWindow(d, raiz, 0, 0, tamanho.x, tamanho.y, 0, visual->depth, InputOutput,
                       visual->visual, CWColormap | CWBorderPixel, &atributos);
-    auto nativa = std::make_unique<JanelaX11>(d, janela, atributos.colormap, tamanho);
+    auto nativa = std::make_unique<JanelaNativaX11>(d, janela, atributos.colormap, tamanho);
     PoeTitulo(d, janela, tituloUtf8);
     PoeDecoracao(d, janela);
     PoeTamanho(d, janela, tamanho, nullptr);
     if (erros.algum()) {
-        nativa.reset();
-        erros.algum(); // whatever the clean-up stirs up is counted too
-        return nullptr;
+        return nullptr; // and the window goes, with the errors that stirs up counted
     }
-    // Our own connection hears when the window is uncovered; SFML's doesn't listen for it.
+    // Our own connection hears when the window is uncovered or destroyed; SFML's doesn't listen
+    // for either. Requests on two connections are ordered only by a round trip: the window,
+    // made on SFML's, exists for ours once SFML's has been synced.
     if (Display* nossa = Conexao()) {
-        XSelectInput(nossa, janela, ExposureMask);
+        XSync(d, False);
+        XSelectInput(nossa, janela, Vigia);
         XFlush(nossa);
-        Vigiadas().push_back(janela);
+        Vigiadas()[janela] = {};
     }
     return nativa;
 }
 
 bool AvisaExposicao(sf::WindowHandle janela) {
-    const std::vector<Window>& vigiadas = Vigiadas();
-    return std::find(vigiadas.begin(), vigiadas.end(), static_cast<Window>(janela)) !=
-           vigiadas.end();
+    return Vigiadas().count(static_cast<Window>(janela)) > 0;
 }
 
-bool FoiExposta(sf::WindowHandle janela) {
-    Display* d = Conexao();
-    if (d == nullptr || !AvisaExposicao(janela)) {
-        return false;
-    }
-    bool exposta = false;
-    XEvent e;
-    while (XCheckTypedWindowEvent(d, static_cast<Window>(janela), Expose, &e)) {
-        exposta = true;
-    }
-    return exposta;
+bool FoiExposta(sf::WindowHandle alca) {
+    Escuta();
+    const auto janela = Vigiadas().find(static_cast<Window>(alca));
+    return janela != Vigiadas().end() && std::exchange(janela->second.exposta, false);
+}
+
+bool FoiDestruida(sf::WindowHandle alca) {
+    Escuta();
+    const auto janela = Vigiadas().find(static_cast<Window>(alca));
+    return janela != Vigiadas().end() && std::exchange(janela->second.destruida, false);
 }
 
 } // namespace Plataforma
