@@ -67,6 +67,7 @@ void Laco::recolheEventosDasJanelasDeFora() {
 }
 
 bool Laco::passo() {
+    Plataforma::AtendeJanelas();
     recolheEventosDasJanelasDeFora();
     Evento evento;
     while (proximoEvento(evento)) {

@@ -100,6 +100,12 @@ std::unique_ptr<JanelaNativa> CriaJanelaNativa(sf::Vector2u tamanho, const std::
 // window was exposed since it was last asked.
 bool AvisaExposicao(sf::WindowHandle janela);
 bool FoiExposta(sf::WindowHandle janela);
+// SFML reads the system's messages for the windows it made, but leaves those of a window it
+// took over to the program (Windows delivers a thread's messages only to whoever asks): the
+// loop calls this on every pass, so SFML hears about the game's own windows too. Nothing to do
+// where the system sends every window's events to SFML anyway (X11).
+void AtendeJanelas();
+
 // Whether another program destroyed the window (X11 lets any client do it; SFML doesn't say),
 // since it was last asked. The game then ends that window's screen as if it had been closed.
 bool FoiDestruida(sf::WindowHandle janela);

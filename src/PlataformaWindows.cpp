@@ -139,7 +139,7 @@ bool RegistraClasse() {
         WNDCLASSW classe{};
         classe.lpfnWndProc = DefWindowProcW; // SFML puts its own in when it takes a window over
         classe.hInstance = GetModuleHandleW(nullptr);
-        classe.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        classe.hCursor = LoadCursorA(nullptr, IDC_ARROW);
         classe.lpszClassName = ClasseDasJanelas;
         return RegisterClassW(&classe) != 0;
     }();
@@ -193,6 +193,14 @@ std::unique_ptr<JanelaNativa> CriaJanelaNativa(sf::Vector2u tamanho, const std::
         return nullptr;
     }
     return std::make_unique<JanelaNativaWindows>(janela);
+}
+
+void AtendeJanelas() {
+    MSG mensagem;
+    while (PeekMessageW(&mensagem, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&mensagem);
+        DispatchMessageW(&mensagem); // to SFML's handler, which queues the window's events
+    }
 }
 
 // Windows keeps every window's picture itself (the desktop composes them) and says nothing.

@@ -268,6 +268,8 @@ std::unique_ptr<JanelaNativa> CriaJanelaNativa(sf::Vector2u tamanho,
     return nativa;
 }
 
+void AtendeJanelas() {} // SFML reads its connection, where the game's windows were made
+
 bool AvisaExposicao(sf::WindowHandle janela) {
     return Vigiadas().count(static_cast<Window>(janela)) > 0;
 }

@@ -171,6 +171,9 @@ class WindowsSobWine(e2e.CasoE2E):
         menu.clica(*JOGAR)
         jogo = s.janela(TITULO_JOGO)
         self.assertEqual(jogo.tamanho(), (900, 550))
+        # Made by the game itself, hidden, and shown centred over the menu.
+        centro = lambda i: (i["x"] + i["largura"] // 2, i["y"] + i["altura"] // 2)
+        self.assertEqual(centro(jogo.info()), centro(menu.info()))
         jogo.espera_desenho(lambda i: near(slot(i, 4), CORINGA)
                             and all(near(slot(i, n), VERSO) for n in range(4)),
                             mensagem="a mesa não mostrou o coringa à direita e os versos")
