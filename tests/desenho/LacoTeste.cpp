@@ -67,10 +67,10 @@ class Deixada : public Tela {
 
 // Sends the menu window a close request over a connection of our own.
 void PedeParaFechar(const sf::Window& janela) {
-    Display* tela = XOpenDisplay(nullptr);
-    ASSERT_NE(tela, nullptr);
-    PedeParaFechar(tela, Sfml::Alca(janela));
-    XCloseDisplay(tela);
+    Display* conexao = XOpenDisplay(nullptr);
+    ASSERT_NE(conexao, nullptr);
+    PedeParaFechar(conexao, Sfml::Alca(janela));
+    XCloseDisplay(conexao);
 }
 
 class LacoDoJogo : public testing::Test {
@@ -153,11 +153,11 @@ TEST_F(LacoDoJogo, JanelaDescobertaDesenhaDeNovo) {
     }
     EXPECT_FALSE(laco.passo()) << "nothing changed";
     // What the server sends when another window moves off part of it.
-    Display* tela = XOpenDisplay(nullptr);
-    ASSERT_NE(tela, nullptr);
-    XClearArea(tela, Sfml::Alca(janela), 10, 10, 50, 50, True);
-    XSync(tela, False);
-    XCloseDisplay(tela);
+    Display* conexao = XOpenDisplay(nullptr);
+    ASSERT_NE(conexao, nullptr);
+    XClearArea(conexao, Sfml::Alca(janela), 10, 10, 50, 50, True);
+    XSync(conexao, False);
+    XCloseDisplay(conexao);
     bool desenhou = false;
     for (sf::Clock espera; !desenhou && espera.getElapsedTime() < sf::seconds(5.f);) {
         desenhou = laco.passo();

@@ -21,12 +21,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "id de janela invalido: %s\n", argv[1]);
         return 2;
     }
-    Display* tela = XOpenDisplay(nullptr);
-    if (tela == nullptr) {
+    Display* conexao = XOpenDisplay(nullptr);
+    if (conexao == nullptr) {
         std::fprintf(stderr, "sem conexao com o servidor X\n");
         return 1;
     }
-    const Status ok = PedeParaFechar(tela, static_cast<Window>(id));
-    XCloseDisplay(tela);
+    const Status ok = PedeParaFechar(conexao, static_cast<Window>(id));
+    XCloseDisplay(conexao);
     return ok ? 0 : 1;
 }

@@ -492,19 +492,19 @@ def anuncia_gerenciador_de_janelas(display):
     x.XCloseDisplay.argtypes = [vp]
     XA_ATOM, XA_WINDOW, PROP_MODE_REPLACE, RETAIN_PERMANENT = 4, 33, 0, 1
 
-    tela = x.XOpenDisplay(display.encode())
-    if not tela:
+    conexao = x.XOpenDisplay(display.encode())
+    if not conexao:
         raise RuntimeError("não foi possível abrir a tela %s" % display)
     try:
         def atomo(nome):
-            return x.XInternAtom(tela, nome.encode(), 0)
+            return x.XInternAtom(conexao, nome.encode(), 0)
 
         def poe(janela, nome, tipo, formato, valores, n):
-            x.XChangeProperty(tela, janela, atomo(nome), tipo, formato, PROP_MODE_REPLACE,
+            x.XChangeProperty(conexao, janela, atomo(nome), tipo, formato, PROP_MODE_REPLACE,
                               valores, n)
 
-        raiz = x.XDefaultRootWindow(tela)
-        marca = x.XCreateSimpleWindow(tela, raiz, -10, -10, 1, 1, 0, 0, 0)
+        raiz = x.XDefaultRootWindow(conexao)
+        marca = x.XCreateSimpleWindow(conexao, raiz, -10, -10, 1, 1, 0, 0, 0)
         propria = ctypes.byref(ul(marca))
         poe(raiz, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 32, propria, 1)
         poe(marca, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 32, propria, 1)
@@ -514,9 +514,9 @@ def anuncia_gerenciador_de_janelas(display):
         nomes = ("_NET_WM_NAME", "_NET_WM_ICON_NAME", "_NET_WM_ICON", "_NET_WM_PING")
         suportados = (ul * len(nomes))(*(atomo(n) for n in nomes))
         poe(raiz, "_NET_SUPPORTED", XA_ATOM, 32, suportados, len(nomes))
-        x.XSetCloseDownMode(tela, RETAIN_PERMANENT)
+        x.XSetCloseDownMode(conexao, RETAIN_PERMANENT)
     finally:
-        x.XCloseDisplay(tela)
+        x.XCloseDisplay(conexao)
 
 
 def poe_recursos_x(display, texto):
@@ -531,16 +531,16 @@ def poe_recursos_x(display, texto):
     x.XCloseDisplay.argtypes = [vp]
     XA_STRING, PROP_MODE_REPLACE = 31, 0
 
-    tela = x.XOpenDisplay(display.encode())
-    if not tela:
+    conexao = x.XOpenDisplay(display.encode())
+    if not conexao:
         raise RuntimeError("não foi possível abrir a tela %s" % display)
     try:
         bruto = texto.encode("latin-1")
-        x.XChangeProperty(tela, x.XDefaultRootWindow(tela),
-                          x.XInternAtom(tela, b"RESOURCE_MANAGER", 0), XA_STRING, 8,
+        x.XChangeProperty(conexao, x.XDefaultRootWindow(conexao),
+                          x.XInternAtom(conexao, b"RESOURCE_MANAGER", 0), XA_STRING, 8,
                           PROP_MODE_REPLACE, bruto, len(bruto))
     finally:
-        x.XCloseDisplay(tela)  # flushes the change
+        x.XCloseDisplay(conexao)  # flushes the change
 
 
 def _xlib_selecoes():
@@ -563,13 +563,13 @@ def _xlib_selecoes():
 def dono_dos_ajustes(display):
     """The window owning screen 0's XSETTINGS selection, or 0 when no manager runs."""
     x = _xlib_selecoes()
-    tela = x.XOpenDisplay(display.encode())
-    if not tela:
+    conexao = x.XOpenDisplay(display.encode())
+    if not conexao:
         raise RuntimeError("não foi possível abrir a tela %s" % display)
     try:
-        return x.XGetSelectionOwner(tela, x.XInternAtom(tela, b"_XSETTINGS_S0", 0))
+        return x.XGetSelectionOwner(conexao, x.XInternAtom(conexao, b"_XSETTINGS_S0", 0))
     finally:
-        x.XCloseDisplay(tela)
+        x.XCloseDisplay(conexao)
 
 
 def propriedade_xsettings(inteiros, ordem="<"):
@@ -591,25 +591,26 @@ class GerenteDeAjustes:
     def __init__(self, propriedade=None):
         self.propriedade = propriedade
         self._x = None
-        self._tela = None
+        self._conexao = None
 
     def inicia(self, display):
         x = self._x = _xlib_selecoes()
-        tela = self._tela = x.XOpenDisplay(display.encode())
-        if not tela:
+        conexao = self._conexao = x.XOpenDisplay(display.encode())
+        if not conexao:
             raise RuntimeError("não foi possível abrir a tela %s" % display)
-        janela = x.XCreateSimpleWindow(tela, x.XDefaultRootWindow(tela), -10, -10, 1, 1, 0, 0, 0)
+        raiz = x.XDefaultRootWindow(conexao)
+        janela = x.XCreateSimpleWindow(conexao, raiz, -10, -10, 1, 1, 0, 0, 0)
         if self.propriedade is not None:
-            nome = x.XInternAtom(tela, b"_XSETTINGS_SETTINGS", 0)
-            x.XChangeProperty(tela, janela, nome, nome, 8, 0, self.propriedade,
+            nome = x.XInternAtom(conexao, b"_XSETTINGS_SETTINGS", 0)
+            x.XChangeProperty(conexao, janela, nome, nome, 8, 0, self.propriedade,
                               len(self.propriedade))
-        x.XSetSelectionOwner(tela, x.XInternAtom(tela, b"_XSETTINGS_S0", 0), janela, 0)
-        x.XSync(tela, 0)
+        x.XSetSelectionOwner(conexao, x.XInternAtom(conexao, b"_XSETTINGS_S0", 0), janela, 0)
+        x.XSync(conexao, 0)
 
     def encerra(self):
-        if self._tela:
-            self._x.XCloseDisplay(self._tela)  # the selection goes with the connection
-            self._tela = None
+        if self._conexao:
+            self._x.XCloseDisplay(self._conexao)  # the selection goes with the connection
+            self._conexao = None
 
 
 class Xsettingsd:
