@@ -225,12 +225,22 @@ TEST_F(LacoDoJogo, CliqueQueMudaAMesaFazUmQuadroNovo) {
     }
 }
 
+// The menu open and drawn, for a screen to open over it.
+struct MenuAberto {
+    MenuAberto() {
+        AbreJanela(janela, 800, 600, "Menu de Opções");
+        laco.passo();
+    }
+    JanelaDeTela janela;
+    TelaDoMenu tela;
+    Laco laco{janela, tela};
+};
+
 TEST(Laco, EventosDoMenuSaoGuardadosEnquantoOutraTelaRoda) {
-    JanelaDeTela menu, tutorial;
-    AbreJanela(menu, 800, 600, "Menu de Opções");
-    TelaDoMenu telaMenu;
-    Laco lacoMenu(menu, telaMenu);
-    lacoMenu.passo();
+    MenuAberto aberto;
+    JanelaDeTela& menu = aberto.janela;
+    Laco& lacoMenu = aberto.laco;
+    JanelaDeTela tutorial;
     {
         AbreJanela(tutorial, 800, 600, "Tutorial");
         TelaDeLeitura<CenaTutorial> telaTutorial;
@@ -253,11 +263,10 @@ TEST(Laco, EventosDoMenuSaoGuardadosEnquantoOutraTelaRoda) {
 }
 
 TEST(Laco, JanelaDestruidaPorOutroProgramaAcabaComoSeFechada) {
-    JanelaDeTela menu, sobre;
-    AbreJanela(menu, 800, 600, "Menu de Opções");
-    TelaDoMenu telaMenu;
-    Laco lacoMenu(menu, telaMenu);
-    lacoMenu.passo();
+    MenuAberto aberto;
+    JanelaDeTela& menu = aberto.janela;
+    Laco& lacoMenu = aberto.laco;
+    JanelaDeTela sobre;
     {
         AbreJanela(sobre, 600, 375, "Sobre o Jogo");
         TelaDeLeitura<CenaSobre> telaSobre;

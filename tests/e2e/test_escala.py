@@ -111,6 +111,16 @@ class Mesa2x:
 
 
 class EscalaTeste(e2e.CasoE2E):
+    def confere_menu(self, casos):
+        """Each case, (why, Sessao's arguments, size): the menu opens at that size."""
+        for motivo, kw, tamanho in casos:
+            with self.subTest(motivo):
+                with e2e.Sessao(**{"tela": TELA_GRANDE, **kw}) as s:
+                    menu = s.janela(TITULO_MENU)
+                    self.assertEqual(menu.tamanho(), tamanho)
+                    menu.fecha()
+                    self.assertEqual(s.programa.espera_fim(), 0, s.programa.erros())
+
     def test_de_onde_vem_a_escala(self):
         casos = [  # (why, Sessao's arguments, menu's size)
             ("Xft.dpi 144", dict(xft_dpi=144), (1200, 900)),
@@ -126,13 +136,7 @@ class EscalaTeste(e2e.CasoE2E):
             # 900x665 with its frame only fits 768 px high at 1.
             ("tela de 1366x768, Xft.dpi 192", dict(xft_dpi=192, tela="1366x768x24"), (800, 600)),
         ]
-        for motivo, kw, tamanho in casos:
-            with self.subTest(motivo):
-                with e2e.Sessao(**{"tela": TELA_GRANDE, **kw}) as s:
-                    menu = s.janela(TITULO_MENU)
-                    self.assertEqual(menu.tamanho(), tamanho)
-                    menu.fecha()
-                    self.assertEqual(s.programa.espera_fim(), 0, s.programa.erros())
+        self.confere_menu(casos)
 
     def test_escala_do_xsettings(self):
         dpi = lambda pontos: pontos * 1024
@@ -173,13 +177,7 @@ class EscalaTeste(e2e.CasoE2E):
              dict(xsettings={"Gdk/WindowScalingFactor": 2}, argumentos=["--escala", "1"]),
              (800, 600)),
         ]
-        for motivo, kw, tamanho in casos:
-            with self.subTest(motivo):
-                with e2e.Sessao(**{"tela": TELA_GRANDE, **kw}) as s:
-                    menu = s.janela(TITULO_MENU)
-                    self.assertEqual(menu.tamanho(), tamanho)
-                    menu.fecha()
-                    self.assertEqual(s.programa.espera_fim(), 0, s.programa.erros())
+        self.confere_menu(casos)
 
     def test_cada_tela_em_dobro_mostra_o_mesmo_que_em_1x(self):
         # All three kinds look alike, so that the random deal draws the same table each time.
