@@ -13,6 +13,7 @@ or environment variables, option first:
     --fecha     QUIRINDAL_FECHA      the fecha_janela tool
     --fixtures  QUIRINDAL_FIXTURES   folder copied as Imagens/ (default tests/fixtures/Imagens)
     --fontes    QUIRINDAL_FONTES     folder copied as Fontes/  (default Fontes/ of the repo)
+    --sem-glx   QUIRINDAL_SEM_GLX    the sem_glx shim (built next to the tests), optional
 
 A test may also build its own Config: with lancador=["wine"] the program is started through
 that command (the Windows build under Wine). A Sessao takes the program's own arguments
@@ -66,12 +67,13 @@ _AQUI = os.path.dirname(os.path.abspath(__file__))
 # --- Configuration ---------------------------------------------------------------------------
 
 class Config:
-    def __init__(self, programa, fecha, fixtures, fontes, lancador=()):
+    def __init__(self, programa, fecha, fixtures, fontes, lancador=(), sem_glx=None):
         self.programa = programa
         self.fecha = fecha
         self.fixtures = fixtures
         self.fontes = fontes
         self.lancador = list(lancador)  # command the program is started through, if any
+        self.sem_glx = sem_glx  # the shim that hides SFML's GLX connection, if built
 
 
 _config = None
@@ -89,6 +91,7 @@ def config(argv=None):
         "QUIRINDAL_FIXTURES", os.path.join(_AQUI, "..", "fixtures", "Imagens")))
     p.add_argument("--fontes", default=os.environ.get(
         "QUIRINDAL_FONTES", os.path.join(_AQUI, "..", "..", "Fontes")))
+    p.add_argument("--sem-glx", default=os.environ.get("QUIRINDAL_SEM_GLX"))
     usar_sys = argv is None
     args, resto = p.parse_known_args(sys.argv[1:] if usar_sys else argv)
     if usar_sys:
@@ -97,7 +100,8 @@ def config(argv=None):
     if faltam:
         raise SystemExit("faltam --" + ", --".join(faltam) + " (ou QUIRINDAL_PROGRAMA/QUIRINDAL_FECHA)")
     _config = Config(os.path.abspath(args.programa), os.path.abspath(args.fecha),
-                     os.path.abspath(args.fixtures), os.path.abspath(args.fontes))
+                     os.path.abspath(args.fixtures), os.path.abspath(args.fontes),
+                     sem_glx=args.sem_glx and os.path.abspath(args.sem_glx))
     return _config
 
 

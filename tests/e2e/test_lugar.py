@@ -161,6 +161,32 @@ class LugarDasJanelas(e2e.CasoE2E):
                     menu.clica(*SAIR)
                     self.assertEqual(s.programa.espera_fim(), 0, s.programa.erros())
 
+    def test_sem_a_conexao_do_sfml_janelas_do_proprio_sfml(self):
+        # Where the game can't find SFML's X connection (SFML drawing through something other
+        # than GLX), SFML makes the windows and the game moves them: they still open where
+        # they belong, act and close.
+        cfg = e2e.config()
+        if not cfg.sem_glx:
+            self.skipTest("sem --sem-glx")
+        primario = (0, 0, 1920, 1080)
+        with e2e.Sessao(tela="1920x1080x24", gerenciador="openbox",
+                        ambiente={"LD_PRELOAD": cfg.sem_glx}) as s:
+            menu = s.janela(TITULO_MENU)
+            menu.espera_desenho(lambda img: near(img.pixel(310, 100), BOTAO),
+                                mensagem="o menu não desenhou")
+            # SFML's own window, not the one the game makes (which names its class Quirindal).
+            self.assertNotIn('"Quirindal"', s.x("xprop", "-id", str(menu.id), "WM_CLASS"))
+            self.confere_quando_assentar(s, menu, primario, "sem GLX: menu")
+            for botao, titulo, tamanho in JANELAS:
+                menu.clica(*botao)
+                janela = s.janela(titulo)
+                e2e.wait_until(lambda: janela.tamanho() == tamanho)
+                self.confere_quando_assentar(s, janela, primario, "sem GLX: " + titulo)
+                janela.fecha()
+                janela.espera_sumir()
+            menu.clica(*SAIR)
+            self.assertEqual(s.programa.espera_fim(), 0, s.programa.erros())
+
     def test_menu_no_monitor_do_ponteiro(self):
         for nome, (largura, altura), primario, segundo in PARES:
             for qual, monitor in (("primário", primario), ("segundo", segundo)):
