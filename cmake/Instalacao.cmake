@@ -12,7 +12,7 @@ include(GNUInstallDirs)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-set(QUIRINDAL_DATA_VERSAO "2026-12-15") # release date, for the manual and the metainfo
+set(QUIRINDAL_DATA_VERSAO "2026-12-16") # release date, for the manual and the metainfo
 
 # One name for the desktop entry, the metainfo and the icon.
 set(QUIRINDAL_ID org.example.quirindal)
