@@ -123,40 +123,9 @@ bool TelaDoMenu::trataEvento(const Evento& evento, sf::RenderWindow& janela) {
     return TrataEventoMenu(evento, janela, estado);
 }
 
-namespace {
-// Screen n's texts made once: their glyphs are kept in the fonts for when it opens. False past
-// the last screen.
-bool FazLetrasDaTela(int n) {
-    switch (n) {
-    case 0: {
-        const CenaJogo jogo;
-        return true;
-    }
-    case 1: {
-        const CenaTutorial tutorial;
-        return true;
-    }
-    case 2: {
-        const CenaSobre sobre;
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-} // namespace
-
 bool TelaDoMenu::fimDoQuadro() {
-    // While the menu waits for a click, one step a pass, each a few milliseconds at most.
-    if (!adianta || !mostrou) {
-        return false;
-    }
-    if (Recursos::GuardaUmaPreparada() || !Recursos::PreparacaoTerminada()) {
-        return false;
-    }
-    if (FazLetrasDaTela(letrasFeitas)) {
-        ++letrasFeitas;
-    } else {
+    // While the menu waits for a click, one picture read ahead becomes a texture a pass.
+    if (adianta && mostrou && !Recursos::GuardaUmaPreparada() && Recursos::PreparacaoTerminada()) {
         adianta = false; // all done: the passes at rest cost nothing more
     }
     return false;

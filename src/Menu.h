@@ -55,14 +55,13 @@ class TelaDoMenu : public Tela {
     void desenha(sf::RenderTarget& janela) override;
 
     EstadoMenu estado;
-    // Once the menu shows, its idle passes make the textures of the pictures read ahead,
-    // then the other screens' letters, one screen a pass (TelaMenu's menu does).
+    // Once the menu shows, its idle passes make the textures of the pictures read ahead, one
+    // a pass (TelaMenu's menu does).
     bool adianta = false;
 
   private:
     const CenaMenu cena;
     bool mostrou = false;
-    int letrasFeitas = 0;
 };
 
 // The pictures (1x names) of the menu, and those of the screens it opens, in the order they

@@ -30,8 +30,6 @@ Letreiro::Letreiro(const sf::Font& fonte, const sf::String& texto, unsigned tama
     if (escala == 1.0) {
         linhas.push_back(Linha(fonte, texto, tamanho, cor, estilo));
         linhas.back().setPosition(posicao);
-        // Its glyphs are made now, as at other scales, not at its first frame.
-        static_cast<void>(linhas.back().getLocalBounds());
         return;
     }
     const unsigned tamanhoNaTela = Escala::EmPixels(tamanho, escala);
