@@ -2,74 +2,182 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Where the time to a window's first frame goes, measured inside one fresh process that opens
-// the windows as the game does: the menu as TelaMenu opens it, then the game table as a click
-// on "Jogar" opens it over the menu, twice (the second time every picture, font and glyph is
-// already kept, but the window and its OpenGL context are new), and last a bare 900x550 window
-// (open, clear, display) for comparison. Each step is timed on its own; display() returns once
-// the software renderer has finished the frame and handed it to the X server.
+// the windows as the game does: the menu as TelaMenu opens it, then each screen as a click on
+// its menu button opens it over the menu, every one twice (the second time its pictures, fonts
+// and glyphs are kept, but the window and its OpenGL context are new), and last a bare window
+// of each size (open, clear, display) and the parts of opening a window of the game's that
+// are not SFML's. Each step is timed on its own; display() returns once the software renderer
+// has finished the frame and handed it to the X server.
 //
-// Run from the repository folder (real pictures and fonts) under an X server; bench/medir.py
-// runs it as part of the time-to-first-frame figures.
+//   abertura [--escala F] [--pausa-ms N]
+//
+// --escala: the run's scale, as the game's option (default 1); --pausa-ms: how long the menu
+// stands, its window's loop running, before the first screen opens (default 2000), as a
+// person takes a moment to click: the pictures are prepared meanwhile.
+//
+// Run from the repository folder (real pictures and fonts) under an X server large enough for
+// the scaled windows; bench/medir.py runs it as part of the time-to-first-frame figures.
+#include "Escala.h"
+#include "Icone.h"
 #include "Janela.h"
 #include "Jogo.h"
+#include "Laco.h"
 #include "Menu.h"
+#include "MudarCartas.h"
+#include "Paginas.h"
+#include "Plataforma.h"
+#include "Recursos.h"
 #include "Sfml.h"
+
+#include <SFML/System/Sleep.hpp>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace {
 using Relogio = std::chrono::steady_clock;
 
-void Mede(const char* tela, const char* etapa, const std::function<void()>& f) {
+// The process's resident memory now, in MB (Linux: /proc).
+double Residente() {
+    std::ifstream status("/proc/self/status");
+    std::string linha;
+    while (std::getline(status, linha)) {
+        if (linha.rfind("VmRSS:", 0) == 0) {
+            return std::atof(linha.c_str() + 6) / 1024.0;
+        }
+    }
+    return 0.0;
+}
+
+double Mede(const std::string& tela, const char* etapa, const std::function<void()>& f) {
     const auto t0 = Relogio::now();
     f();
     const double ms = std::chrono::duration<double, std::milli>(Relogio::now() - t0).count();
-    std::printf("%-26s %-52s %9.1f\n", tela, etapa, ms);
+    std::printf("%-30s %-48s %9.1f %8.1f\n", tela.c_str(), etapa, ms, Residente());
     std::fflush(stdout);
+    return ms;
 }
 
-void AbreOJogo(const char* tela, const EstadoMenu& menu) {
-    JanelaDeTela janela;
-    std::unique_ptr<TelaDoJogo> jogo;
-    Mede(tela, "open the 900x550 window (AbreJanela)",
-         [&] { AbreJanela(janela, 900, 550, "Quirindal!"); });
-    Mede(tela, "TelaDoJogo (texts, BG4.png, deal)",
-         [&] { jogo = std::make_unique<TelaDoJogo>(menu.TexC1, menu.TexC2, menu.TexC3); });
-    Mede(tela, "first desenha", [&] { jogo->desenha(janela); });
-    Mede(tela, "first display", [&] { janela.display(); });
-    Mede(tela, "a later frame (desenha + display)", [&] {
-        jogo->desenha(janela);
-        janela.display();
-    });
+struct Tela_ {
+    const char* nome;
+    Tamanho tamanho;
+    const char* titulo;
+    std::function<std::unique_ptr<Tela>(EstadoMenu&)> cria;
+};
+
+// The menu's window stays alive, its events taken, while the person moves to a button.
+void Espera(JanelaDeTela& janela, TelaDoMenu& menu, double ms) {
+    Laco laco(janela, menu);
+    const auto ate = Relogio::now() + std::chrono::duration<double, std::milli>(ms);
+    while (Relogio::now() < ate) {
+        if (!laco.passo()) {
+            sf::sleep(sf::milliseconds(10));
+        }
+    }
+}
+
+std::string Tamanhos(const char* nome, Tamanho t) {
+    return std::string(nome) + " " + std::to_string(Escala::EmPixels(t.largura)) + "x" +
+           std::to_string(Escala::EmPixels(t.altura));
 }
 } // namespace
 
-int main() {
-    std::printf("%-26s %-52s %9s\n", "window", "step", "ms");
+int main(int argc, char** argv) {
+    double pausaMs = 2000;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--escala") == 0) {
+            const std::optional<double> escala = Escala::DaOpcao(argv[i + 1]);
+            if (!escala) {
+                std::fprintf(stderr, "abertura: --escala takes a number from 1 to 4\n");
+                return 2;
+            }
+            Escala::Define(*escala);
+        } else if (std::strcmp(argv[i], "--pausa-ms") == 0) {
+            pausaMs = std::atof(argv[i + 1]);
+        }
+    }
+    std::printf("%-30s %-48s %9s %8s\n", "window", "step", "ms", "RSS MB");
+    // As TelaMenu: the pictures are read ahead from before the menu's window opens.
+    const Recursos::Preparacao preparacao(FigurasDoMenu(), FigurasDasTelas());
     JanelaDeTela janelaDoMenu;
     std::unique_ptr<TelaDoMenu> menu;
-    Mede("menu", "open the 800x600 window (AbreJanela)",
-         [&] { AbreJanela(janelaDoMenu, 800, 600, "Menu de Opções"); });
-    Mede("menu", "TelaDoMenu, carregaCartasPadrao", [&] {
+    const std::string nomeDoMenu = Tamanhos("menu", TamanhoDoMenu);
+    Mede(nomeDoMenu, "open the window (AbreJanela)",
+         [&] { AbreJanela(janelaDoMenu, TamanhoDoMenu, "Menu de Opções"); });
+    Mede(nomeDoMenu, "TelaDoMenu, carregaCartasPadrao", [&] {
         menu = std::make_unique<TelaDoMenu>();
+        menu->adianta = true;
         menu->estado.carregaCartasPadrao();
     });
-    Mede("menu", "first desenha", [&] { menu->desenha(janelaDoMenu); });
-    Mede("menu", "first display", [&] { janelaDoMenu.display(); });
-    Mede("menu", "a later frame (desenha + display)", [&] {
+    Mede(nomeDoMenu, "first desenha", [&] { menu->desenha(janelaDoMenu); });
+    Mede(nomeDoMenu, "first display", [&] { janelaDoMenu.display(); });
+    Mede(nomeDoMenu, "a later frame (desenha + display)", [&] {
         menu->desenha(janelaDoMenu);
         janelaDoMenu.display();
     });
-    AbreOJogo("game table", menu->estado);
-    AbreOJogo("game table, second time", menu->estado);
-    sf::RenderWindow nua;
-    Mede("bare window", "open 900x550, clear, display", [&] {
-        Sfml::CriaJanela(nua, {900, 550}, "nua", sf::Style::Titlebar | sf::Style::Close);
-        nua.clear(sf::Color::Black);
-        nua.display();
-    });
+    Mede(nomeDoMenu, "the menu standing, its loop running",
+         [&] { Espera(janelaDoMenu, *menu, pausaMs); });
+
+    const Tela_ telas[] = {
+        {"game table", TamanhoDoJogo, "Quirindal!",
+         [](EstadoMenu& m) { return std::make_unique<TelaDoJogo>(m.TexC1, m.TexC2, m.TexC3); }},
+        {"selection gallery", TamanhoDaEscolha, "Mudar Cartas",
+         [](EstadoMenu& m) {
+             return std::make_unique<TelaDeEscolha>(m.TexC1, m.TexC2, m.TexC3, m.c1, m.c2);
+         }},
+        {"tutorial", TamanhoDoTutorial, "Tutorial",
+         [](EstadoMenu&) { return std::make_unique<TelaDeLeitura<CenaTutorial>>(); }},
+        {"about", TamanhoDoSobre, "Sobre o Jogo",
+         [](EstadoMenu&) { return std::make_unique<TelaDeLeitura<CenaSobre>>(); }},
+    };
+    for (const char* vez : {"", ", again"}) {
+        for (const Tela_& t : telas) {
+            const std::string nome = Tamanhos(t.nome, t.tamanho) + vez;
+            JanelaDeTela janela;
+            std::unique_ptr<Tela> tela;
+            const double abre = Mede(nome, "open the window (AbreJanela)",
+                                     [&] { AbreJanela(janela, t.tamanho, t.titulo); });
+            const double cria = Mede(nome, "the screen (its pictures, texts, state)",
+                                     [&] { tela = t.cria(menu->estado); });
+            const double desenha = Mede(nome, "first desenha", [&] { tela->desenha(janela); });
+            const double mostra = Mede(nome, "first display", [&] { janela.display(); });
+            std::printf("%-30s %-48s %9.1f\n", nome.c_str(), "  all four",
+                        abre + cria + desenha + mostra);
+            Mede(nome, "a later frame (desenha + display)", [&] {
+                tela->desenha(janela);
+                janela.display();
+            });
+        }
+    }
+
+    for (const Tela_& t : telas) {
+        sf::RenderWindow nua;
+        Mede(Tamanhos("bare window", t.tamanho), "open, clear, display", [&] {
+            Sfml::CriaJanela(
+                nua, {Escala::EmPixels(t.tamanho.largura), Escala::EmPixels(t.tamanho.altura)},
+                "nua", sf::Style::Titlebar | sf::Style::Close);
+            nua.clear(sf::Color::Black);
+            nua.display();
+        });
+        if (&t == &telas[0]) {
+            Mede("parts of AbreJanela", "the primary monitor (Plataforma::MonitorPrincipal)",
+                 [] { Plataforma::MonitorPrincipal(); });
+            Mede("parts of AbreJanela", "the icon on a window (PoeIcone)", [&] { PoeIcone(nua); });
+        }
+    }
+    JanelaDeTela vazia;
+    Mede(Tamanhos("game's window, nothing in it", TamanhoDoJogo), "AbreJanela, clear, display",
+         [&] {
+             AbreJanela(vazia, TamanhoDoJogo, "vazia");
+             vazia.clear(sf::Color::Black);
+             vazia.display();
+         });
     return 0;
 }

@@ -4,9 +4,13 @@
 // The references for the time to first frame and the CPU at rest: a bare SFML window with
 // nothing of the game in it.
 //
-//   janela_nua W H           one W x H window: open, clear, display
-//   janela_nua W H W2 H2     the same, then after a line on stdin (the "go" signal) a new
-//                            W2 x H2 window: open, clear, display
+//   janela_nua W H [FIG]     one W x H window: open, clear, display; then each line on stdin
+//                            "W2 H2" opens a second window of that size (open, clear,
+//                            display), as a click on the menu opens a screen, and "-" closes
+//                            it, as the screen's close control does. With FIG, a picture read
+//                            at start, each window also draws it stretched over the whole
+//                            window before display: the least any window showing a picture
+//                            does, the floor of a screen's first frame
 //   janela_nua --laco W H    one W x H window run by the game's own loop (Laco) with a screen
 //                            that only clears: what the loop costs at rest by itself
 //   janela_nua --frugal W H  one W x H window run by the loop a frugal SFML program would write:
@@ -16,21 +20,24 @@
 // W and H are device pixels: at a scale above 1 the references take the game's windows' device
 // sizes (1800 x 1100 for the table at 2x).
 //
-// Windows open as the game opens its own (32 bits, title bar and close control). The first two
-// forms then stay until stdin closes, so the windows are alive while the driver reads the
-// swaps; the loops run until their window is closed.
+// Windows open as the game opens its own (32 bits, title bar and close control). The first form
+// stays until stdin closes, so the windows are alive while the driver reads the swaps; the
+// loops run until their window is closed.
 #include "Janela.h"
 #include "Laco.h"
 #include "Plataforma.h"
 #include "Sfml.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
 #include <SFML/System/Sleep.hpp>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -109,24 +116,41 @@ int main(int argc, char** argv) {
         LacoFrugal(janela);
         return 0;
     }
-    if (argc != 3 && argc != 5) {
-        std::fprintf(stderr, "uso: %s LARGURA ALTURA [LARGURA2 ALTURA2]\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr,
+                     "uso: %s LARGURA ALTURA [FIGURA]   (e na entrada: LARGURA2 ALTURA2 | -)\n",
+                     argv[0]);
         std::fprintf(stderr, "     %s --laco LARGURA ALTURA\n", argv[0]);
         std::fprintf(stderr, "     %s --frugal LARGURA ALTURA\n", argv[0]);
         return 2;
     }
+    sf::Texture figura;
+    if (argc == 4 && !figura.loadFromFile(argv[3])) {
+        return 1;
+    }
+    figura.setSmooth(true);
+    const auto mostra = [&](sf::RenderWindow& janela) {
+        janela.clear(sf::Color::Black);
+        if (argc == 4) {
+            sf::Sprite s(figura);
+            s.setScale(sf::Vector2f(static_cast<float>(janela.getSize().x) / figura.getSize().x,
+                                    static_cast<float>(janela.getSize().y) / figura.getSize().y));
+            janela.draw(s);
+        }
+        janela.display();
+    };
     sf::RenderWindow primeira;
     Abre(primeira, Numero(argv[1]), Numero(argv[2]));
-    primeira.clear(sf::Color::Black);
-    primeira.display();
-    std::string linha;
+    mostra(primeira);
     sf::RenderWindow segunda;
-    if (argc == 5 && std::getline(std::cin, linha)) {
-        Abre(segunda, Numero(argv[3]), Numero(argv[4]));
-        segunda.clear(sf::Color::Black);
-        segunda.display();
-    }
+    std::string linha;
     while (std::getline(std::cin, linha)) {
+        segunda.close();
+        unsigned largura = 0, altura = 0;
+        if (std::istringstream(linha) >> largura >> altura) {
+            Abre(segunda, largura, altura);
+            mostra(segunda);
+        }
     }
     return 0;
 }

@@ -4,12 +4,13 @@
 // Frame cost of every screen against the floor of its window, in-process.
 //
 // For each screen (menu, game table, selection gallery, tutorial, about) a window of that
-// screen's size shows the screen in a known state. A screen frame is tela.desenha(window) and
-// window.display(); the floor is the same window cleared, the screen's background picture
-// drawn as the screen draws it, and displayed. Frames are drawn back to back, so no idle wait
-// is counted. Screen and floor frames alternate in short batches (a frame or two) for a few
-// seconds, so bursts of load from other processes fall on both alike; the figure is the ratio
-// of their means in this run (the ratio of their medians is printed beside it as a check).
+// screen's size shows the screen in a known state. A screen frame is a pass of the loop that
+// draws: tela.fimDoQuadro(), tela.desenha(window) and window.display(); the floor is the same
+// window cleared, the screen's background picture drawn as the screen draws it, and displayed.
+// Frames are drawn back to back, so no idle wait is counted. Screen and floor frames alternate in
+// short batches (a frame or two) for a few seconds, so bursts of load from other processes fall on
+// both alike; the figure is the ratio of their means in this run (the ratio of their medians is
+// printed beside it as a check).
 //
 // Then, per screen:
 // - where the frame goes: the screen's layers drawn cumulatively (each row adds one layer to
@@ -594,7 +595,10 @@ int main(int argc, char** argv) {
         }
         Tela& tela = *c.tela;
         const Quadro real = Mostrado([&tela](sf::RenderTarget& j) {
-            // desenha takes the window itself, as the loop gives it.
+            // A pass of the loop that draws: its end-of-pass step (where the reading pages
+            // compose themselves once, after their first frame), then desenha, which takes
+            // the window itself, as the loop gives it.
+            tela.fimDoQuadro();
             tela.desenha(j);
         });
         const Quadro piso = Mostrado(Ate(c.camadas, 2));

@@ -11,11 +11,15 @@ scaled windows fit and the program keeps the scale it is given):
      their device size and 1x view, the floor the same scaled window drawing only its 2x
      background; at 1x each frame must stay within 2 floors (the table 2.5), above it within
      1.8 floors, the table too;
-  2. time to first frame: program start to the menu's first displayed frame, and the click on
-     "Jogar" to the table's first displayed frame, each beside the `janela_nua` bare SFML
-     window of the same size (started the same way; its second window opens on a line sent
-     to its stdin); then `abertura` shows, step by step inside one fresh process, where the
-     time to those first frames goes;
+  2. time to first frame of every window: program start to the menu's first displayed frame,
+     and the press on each menu button to that screen's first displayed frame, every screen
+     opened twice (first, again), beside the `janela_nua` bare SFML window of the same device
+     size opened the same way (each further window on a line to its stdin) and beside the same
+     bare window drawing one picture over all of it (the floor of any window showing a
+     picture); each at most 1.5 times the bare window's; the peak memory (VmHWM) once every
+     screen was opened, within 15 % of the code's before pictures were read ahead, and when
+     the thread reading them ahead ended; then `abertura` shows, step by step inside one fresh
+     process, where the time to those first frames goes;
   3. at rest: CPU of all the program's threads (utime+stime, /proc/PID/stat) and wake-ups of
      its main thread (voluntary context switches, /proc/PID/task/PID/status) over 30 s, with
      each window opened from the menu by a click and left alone 5 s first; the reference is a
@@ -31,8 +35,8 @@ scaled windows fit and the program keeps the scale it is given):
      it from Xlib, and to the game window's next displayed frame; 20 clicks after the hand
      moves onto the button, 5 after 5 s of stillness with the pointer already there;
 then the Google Benchmark cases of `desempenho` and a summary against the targets, each scale's
-beside the others'. Sections 2, 4 and 5 run with scale 1 only (they are about the program, not
-its pixels); --escala 2 alone gives just the 2x frame costs and rest figures.
+beside the others'. Sections 4 and 5 run with scale 1 only (they are about the program, not
+its pixels); --escala 2 alone gives just the 2x frame costs, first frames and rest figures.
 
 Displayed frames and presses are seen through libtrocas.so, preloaded into the program: it
 appends "<CLOCK_MONOTONIC ns> <drawable>" per glXSwapBuffers to the file named by
@@ -67,6 +71,19 @@ ALVO_LEITURA_MOVIMENTO = 2.5  # ms, median, press to the program reading it, aft
 ALVO_LEITURA_REPOUSO = 50.0  # ms, longest, the same after 5 s with no input
 
 ESPERA = 30.0  # s, for anything the program should do on its own
+ALVO_PRIMEIRO_QUADRO = 1.5  # a window's first frame, at most this many bare windows'
+# A person's first click on the menu comes a moment after it shows; screens are opened then,
+# one after the other, a little apart.
+PAUSA_ANTES_DO_CLIQUE = 2.0  # s
+ENTRE_ABERTURAS = 0.3  # s
+ESPERA_PREPARO = 5.0  # s, for the thread reading pictures ahead to end
+# The picture the floor's bare window draws: the table's background, at each density.
+FIGURA_DO_PISO = {False: "Imagens/BG4.png", True: "Imagens/BG4@2x.png"}
+# Peak memory (VmHWM, MB) with every screen opened once, of the code before the pictures were
+# decoded in the background, measured by this report on this project's machine; the bound is
+# 15 % over it.
+MEMORIA_ANTES = {1.0: 105.0, 2.0: 147.0}
+ALVO_MEMORIA = 1.15
 
 # Menu buttons (x 300..550, y 95 + 100 k .. +50), aimed at their middle.
 BOTAO_JOGAR = (425, 120)
@@ -355,77 +372,204 @@ def cpu_ticks(pid, tid=None):
 
 # --- 2. Time to first frame ------------------------------------------------------------------
 
-def primeiros_quadros_do_jogo(b):
-    """(start -> menu's first frame, click on Jogar -> table's first frame), in ns."""
+def argumentos_de_escala(escala):
+    """The program's arguments for the bancada's scale: none at 1x, as a player starts it."""
+    return [] if escala == 1 else ["--escala", "%g" % escala]
+
+
+def memoria(pid):
+    """(VmHWM, VmRSS) of the process in MB: its peak and its present resident memory."""
+    v = {}
+    with open("/proc/%d/status" % pid) as f:
+        for l in f:
+            campo, _, resto = l.partition(":")
+            if campo in ("VmHWM", "VmRSS"):
+                v[campo] = int(resto.split()[0]) / 1024.0
+    return v["VmHWM"], v["VmRSS"]
+
+
+def fios_como_o_principal(pid):
+    """The program's threads besides the main one that bear its name (the renderer's have names
+    of their own, llvmpipe-N), as a set of ids."""
+    base = "/proc/%d/task" % pid
+    try:
+        with open("%s/%d/comm" % (base, pid)) as f:
+            nome = f.read()
+        fios = set()
+        for tid in os.listdir(base):
+            try:
+                with open("%s/%s/comm" % (base, tid)) as f:
+                    if int(tid) != pid and f.read() == nome:
+                        fios.add(int(tid))
+            except OSError:
+                pass  # ended meanwhile
+        return fios
+    except OSError:
+        return set()
+
+
+def espera_fim_do_preparo(pid, t0, limite):
+    """ns from t0 until one of the program's own threads there now ends (the one reading pictures
+    ahead; the renderer's stay for the run), polled every 5 ms for at most `limite` s; None
+    if none ends."""
+    antes = fios_como_o_principal(pid)
+    fim = time.monotonic() + limite
+    while time.monotonic() < fim:
+        if antes - fios_como_o_principal(pid):
+            return time.monotonic_ns() - t0
+        time.sleep(0.005)
+    return None
+
+
+def aberturas_do_jogo(b):
+    """One run of the program: {window: [ns to its first frame, each opening]} with the menu's
+    from the program's start and each screen's from the press on its menu button, every screen
+    opened twice; the peak and present memory once each had been opened once; when the
+    program's own threads besides the main one had ended (ns after start, or None)."""
     tr = b.trocas()
-    t0, p = b.inicia([b.args.programa], tr)
+    t0, p = b.inicia([b.args.programa] + argumentos_de_escala(b.escala), tr)
     try:
         t1, menu = tr.espera(t0, processo=p)
-        time.sleep(0.5)
-        b.x.aponta(menu, *BOTAO_JOGAR)
-        time.sleep(0.05)
-        t2 = b.x.botao(True)
-        t3, jogo = tr.espera(t2, exceto=(menu,), processo=p)
-        b.x.botao(False)
-        b.x.pede_fechar(jogo)
-        tr.espera(t3, janela=menu, processo=p)
+        r = {"menu": [t1 - t0]}
+        ajudante = espera_fim_do_preparo(p.pid, t0, ESPERA_PREPARO)
+        time.sleep(max(0.0, PAUSA_ANTES_DO_CLIQUE - (time.monotonic_ns() - t1) / 1e9))
+        uma_vez = None
+        for volta in range(2):
+            for nome, botao, _ in TELAS[1:]:
+                b.x.aponta(menu, *(em_pixels(c, b.escala) for c in botao))
+                time.sleep(0.05)
+                t2 = b.x.botao(True)
+                t3, janela = tr.espera(t2, exceto=(menu,), processo=p)
+                b.x.botao(False)
+                r.setdefault(nome, []).append(t3 - t2)
+                t4 = time.monotonic_ns()
+                b.x.pede_fechar(janela)
+                tr.espera(t4, janela=menu, processo=p)
+                time.sleep(ENTRE_ABERTURAS)
+            if volta == 0:
+                uma_vez = memoria(p.pid)
         b.x.pede_fechar(menu)
         p.wait(ESPERA)
-        return t1 - t0, t3 - t2
+        return r, uma_vez, ajudante
     finally:
         encerra(p)
 
 
-def primeiros_quadros_nus(b):
-    """The same two figures for the bare window: start -> 800x600 frame, go -> 900x550 frame."""
+def aberturas_nuas(b, figura=None):
+    """The same for the bare window program: its first window the menu's device size from its
+    start, then a window of each screen's device size on a line to its stdin, closed on the
+    next, twice over. With figura, each window also draws that picture over all of it."""
     tr = b.trocas()
-    t0, p = b.inicia([b.args.nua, "800", "600", "900", "550"], tr, stdin=subprocess.PIPE)
+    w, h = (em_pixels(c, b.escala) for c in TELAS[0][2])
+    t0, p = b.inicia([b.args.nua, str(w), str(h)] + ([figura] if figura else []), tr,
+                     stdin=subprocess.PIPE)
     try:
         t1, primeira = tr.espera(t0, processo=p)
-        time.sleep(0.5)
-        p.stdin.write(b"vai\n")
-        p.stdin.flush()
-        t2 = time.monotonic_ns()
-        t3, _ = tr.espera(t2, exceto=(primeira,), processo=p)
+        r = {"menu": [t1 - t0]}
+        time.sleep(PAUSA_ANTES_DO_CLIQUE)
+        for volta in range(2):
+            for nome, _, tamanho in TELAS[1:]:
+                p.stdin.write(b"%d %d\n" % tuple(em_pixels(c, b.escala) for c in tamanho))
+                p.stdin.flush()
+                t2 = time.monotonic_ns()
+                t3, _ = tr.espera(t2, exceto=(primeira,), processo=p)
+                r.setdefault(nome, []).append(t3 - t2)
+                p.stdin.write(b"-\n")
+                p.stdin.flush()
+                time.sleep(ENTRE_ABERTURAS)
         p.stdin.close()
         p.wait(ESPERA)
-        return t1 - t0, t3 - t2
+        return r
     finally:
         encerra(p)
+
+
+class PrimeiroQuadro:
+    """One row of the time to first frame: a window, which opening, the runs in ms (the game's,
+    the bare window's, the bare window drawing a picture's)."""
+
+    def __init__(self, tela, abertura, jogo, nua, piso):
+        self.tela, self.abertura = tela, abertura
+        self.jogo, self.nua, self.piso = jogo, nua, piso
+        self.razao = statistics.median(jogo) / statistics.median(nua)
+        self.razao_piso = statistics.median(piso) / statistics.median(nua)
+
+    def ok(self):
+        return self.razao <= ALVO_PRIMEIRO_QUADRO
 
 
 def secao_primeiro_quadro(b, repeticoes):
-    print("\n2. TIME TO FIRST FRAME  (to the first glXSwapBuffers of the new window; median of %d "
-          "runs after one warm-up,\n   game and bare window alternating; load %s)"
-          % (repeticoes, carga()))
-    primeiros_quadros_nus(b)
-    primeiros_quadros_do_jogo(b)
-    jogo, nua = [], []
+    """Time to first frame of every window at the bancada's scale, beside the bare window of
+    each device size; then where it goes, step by step (bench/abertura). Returns the rows
+    ([PrimeiroQuadro]) and the memory ((VmHWM, VmRSS) medians, in MB)."""
+    s = b.escala
+    print("\n2. TIME TO FIRST FRAME AT SCALE %g  (to the first glXSwapBuffers of the new window: "
+          "the menu from the\n   program's start, each screen from the press on its menu button, "
+          "%.1f s after the menu's first\n   frame, opened twice in turn and closed between; beside "
+          "a bare SFML window of the same device\n   size opened the same way (janela_nua, each "
+          "further window on a line to its stdin), and the same bare window\n   drawing one "
+          "picture over all of it (%s, stretched): the least a window that shows a picture\n   "
+          "costs. Median of %d runs after one warm-up, the three alternating; target: the game "
+          "at most\n   %.1f times the bare window's; load %s)"
+          % (s, PAUSA_ANTES_DO_CLIQUE, FIGURA_DO_PISO[b.escala > 1], repeticoes,
+             ALVO_PRIMEIRO_QUADRO, carga()))
+    figura = FIGURA_DO_PISO[b.escala > 1]
+    aberturas_nuas(b)
+    aberturas_nuas(b, figura)
+    aberturas_do_jogo(b)
+    jogo, nua, piso, memorias, ajudantes_fim = [], [], [], [], []
     for i in range(repeticoes):
-        ordem = [(jogo, primeiros_quadros_do_jogo), (nua, primeiros_quadros_nus)]
-        for destino, f in (ordem if i % 2 == 0 else ordem[::-1]):
-            destino.append(f(b))
+        def do_jogo():
+            r, m, a = aberturas_do_jogo(b)
+            jogo.append(r)
+            memorias.append(m)
+            ajudantes_fim.append(a)
+        ordem = [do_jogo, lambda: nua.append(aberturas_nuas(b)),
+                 lambda: piso.append(aberturas_nuas(b, figura))]
+        for f in (ordem if i % 2 == 0 else ordem[::-1]):
+            f()
     linha()
-    print("%-40s %10s %14s %8s   %s" % ("from -> to", "game ms", "bare window ms", "ratio",
-                                         "runs (game | bare)"))
+    print("%-22s %-7s %8s %8s %7s %7s %9s %7s   %s" % (
+        "window", "opening", "game ms", "bare ms", "ratio", "target", "floor ms", "floor",
+        "runs ms (game | bare | floor)"))
     linha()
-    resultado = []
-    for i, nome in enumerate(["program start -> menu (800x600)",
-                              "click 'Jogar' / go -> table (900x550)"]):
-        mj = statistics.median(r[i] for r in jogo)
-        mn = statistics.median(r[i] for r in nua)
-        print("%-40s %10.1f %14.1f %7.2fx   %s | %s" % (
-            nome, ms(mj), ms(mn), mj / mn, " ".join("%.0f" % ms(r[i]) for r in jogo),
-            " ".join("%.0f" % ms(r[i]) for r in nua)))
-        resultado.append((nome, ms(mj), ms(mn)))
+    linhas = []
+    for nome, _, tamanho in TELAS:
+        aberturas = ["start"] if nome == "menu" else ["first", "again"]
+        for k, abertura in enumerate(aberturas):
+            j = [ms(r[nome][k]) for r in jogo]
+            n = [ms(r[nome][k]) for r in nua]
+            f = [ms(r[nome][k]) for r in piso]
+            q = PrimeiroQuadro(nome, abertura, j, n, f)
+            linhas.append(q)
+            print("%-22s %-7s %8.1f %8.1f %6.2fx %4s %s %8.1f %6.2fx   %s | %s | %s" % (
+                "%s %dx%d" % ((nome,) + tuple(em_pixels(c, s) for c in tamanho)) if k == 0 else "",
+                abertura, statistics.median(j), statistics.median(n), q.razao,
+                "ok" if q.ok() else "OVER", "", statistics.median(f), q.razao_piso,
+                " ".join("%.0f" % x for x in j), " ".join("%.0f" % x for x in n),
+                " ".join("%.0f" % x for x in f)))
     linha()
-    print("\n2b. WHERE THE TIME TO FIRST FRAME GOES  (bench/abertura: one fresh process opens "
-          "the windows as the game does,\n    each step timed inside it; the table is opened "
-          "twice, the second time with every picture, font and\n    glyph already kept)")
+    print("   ratio: the game's median over the bare window's, target <=%.1fx; floor: the bare "
+          "window drawing\n   the picture, over the bare window alone" % ALVO_PRIMEIRO_QUADRO)
+    pico = statistics.median(m[0] for m in memorias)
+    residente = statistics.median(m[1] for m in memorias)
+    print("   memory once every screen had been opened once: peak (VmHWM) %.1f MB, resident "
+          "(VmRSS) %.1f MB;\n   runs, peak: %s" % (pico, residente, " ".join(
+              "%.1f" % m[0] for m in memorias)))
+    if all(a is None for a in ajudantes_fim):
+        print("   no thread of the program's own ended within %.0f s of its first frame (nothing "
+              "read ahead)" % ESPERA_PREPARO)
+    else:
+        print("   pictures read ahead: the thread ended %s ms after start (each run)" % " ".join(
+            "-" if a is None else "%.0f" % ms(a) for a in ajudantes_fim))
+    print("\n2b. WHERE THE TIME TO FIRST FRAME GOES AT SCALE %g  (bench/abertura: one fresh "
+          "process opens the\n    windows as the game does, each step timed inside it; every "
+          "screen twice, the second time with\n    its pictures, fonts and glyphs kept; then a "
+          "bare window of each size)" % s)
     linha()
-    b.roda_no_repo([b.args.abertura])
+    b.roda_no_repo([b.args.abertura, "--escala", "%g" % s])
     linha()
-    return resultado
+    return linhas, (pico, residente)
 
 
 # --- 3. At rest, and 4. how soon a click is read --------------------------------------------
@@ -756,12 +900,13 @@ def main():
     p = argparse.ArgumentParser(
         description=__doc__.split("\n")[0],
         epilog="bash tools/medir.sh reports at 1x and 2x; bash tools/medir.sh --escala 2 at 2x "
-               "alone (frame cost and rest); --escala 1 gives today's report alone.")
+               "alone (frame cost, first frames, rest); --escala 1 at 1x alone; --so-primeiros "
+               "the first frames alone, at each scale.")
     p.add_argument("--raiz", required=True, help="the repository folder")
     p.add_argument("--construcao", required=True, help="the Release build folder")
     p.add_argument("--escala", type=escalas, default=[1.0, 2.0], metavar="F[,F...]",
                    help="the scales to report, each from 1 to 4 in quarters (default 1,2); "
-                        "time to first frame, clicks and the Google Benchmark cases come with 1")
+                        "clicks and the Google Benchmark cases come with 1")
     p.add_argument("--ms-por-tela", type=float, default=2500,
                    help="frame cost: time per screen for each table (ms)")
     p.add_argument("--repeticoes", type=int, default=5, help="time to first frame: runs each")
@@ -774,6 +919,8 @@ def main():
                    help="clicks after stillness: time with no input before each (s)")
     p.add_argument("--so-repouso", action="store_true",
                    help="only the windows at rest and the clicks (sections 3 and 4)")
+    p.add_argument("--so-primeiros", action="store_true",
+                   help="only the time to first frame and memory (section 2)")
     args = p.parse_args()
     c = args.construcao = os.path.abspath(args.construcao)
     args.raiz = os.path.abspath(args.raiz)
@@ -794,11 +941,12 @@ def main():
     bancadas = {}
     quadros = {}  # scale: the screens' rows of quadros' --tsv
     repousos = {}  # scale: [(screen, device size, Repouso, the reference's Repouso)]
-    primeiros, cliques = [], []
+    primeiros = {}  # scale: ([PrimeiroQuadro], (peak MB, resident MB))
+    cliques = []
     try:
         for e in args.escala:
             bancadas[e] = Bancada(args, e)
-        if not args.so_repouso:
+        if not args.so_repouso and not args.so_primeiros:
             for e, b in bancadas.items():
                 tsv = os.path.join(b.pasta, "quadros.tsv")
                 b.roda_no_repo([args.quadros, "--escala", "%g" % e, "--ms",
@@ -806,16 +954,19 @@ def main():
                 with open(tsv) as f:
                     quadros[e] = [l.rstrip("\n").split("\t") for l in f if l.strip()]
                 print()
-            if um_x:
-                primeiros = secao_primeiro_quadro(bancadas[1.0], args.repeticoes)
+        if not args.so_repouso:
+            for e, b in bancadas.items():
+                primeiros[e] = secao_primeiro_quadro(b, args.repeticoes)
         for e, b in bancadas.items():
+            if args.so_primeiros:
+                break
             if e == 1.0:
                 referencia, lista, cliques = secao_repouso_e_latencia(
                     b, args.assenta, args.mede, args.cliques, args.parados, args.parado)
                 repousos[e] = [(nome, (800, 600), r, referencia) for nome, r in lista]
             else:
                 repousos[e] = secao_repouso_escalado(b, args.assenta, args.mede)
-        if um_x and not args.so_repouso:
+        if um_x and not args.so_repouso and not args.so_primeiros:
             print("\n5. GOOGLE BENCHMARK CASES  (in-process: the deck walk each frame makes, "
                   "and pictures read from disk against kept ones)")
             sys.stdout.flush()
@@ -854,9 +1005,28 @@ def main():
                                             "ok" if ok else "OVER"))
         if not ok:
             acima.append(nome)
-    for nome, jogo, nua in primeiros:
-        print("%-58s %7.0fms  (bare window %.0f ms, %.2fx; no target)" % (
-            "first frame, " + nome, jogo, nua, jogo / nua))
+    for e in args.escala:
+        if e not in primeiros:
+            continue
+        linhas, (pico, _) = primeiros[e]
+        for q in linhas:
+            nome = "first frame at %gx, %s, %s" % (e, q.tela, q.abertura)
+            print("%-58s %8.2fx  <=%.1fx  %s  (%.0f ms, bare window %.0f ms, floor %.2fx)" % (
+                nome, q.razao, ALVO_PRIMEIRO_QUADRO, "ok" if q.ok() else "OVER",
+                statistics.median(q.jogo), statistics.median(q.nua), q.razao_piso))
+            if not q.ok():
+                acima.append("first frame at %gx %s (%s)" % (e, q.tela, q.abertura))
+        if e in MEMORIA_ANTES:
+            limite = MEMORIA_ANTES[e] * ALVO_MEMORIA
+            ok = pico <= limite
+            print("%-58s %7.1fMB  <=%.0fMB  %s  (%.0f MB before, +%.0f %%)" % (
+                "peak memory at %gx, every screen opened once" % e, pico, limite,
+                "ok" if ok else "OVER", MEMORIA_ANTES[e], 100 * (pico / MEMORIA_ANTES[e] - 1)))
+            if not ok:
+                acima.append("peak memory at %gx" % e)
+        else:
+            print("%-58s %7.1fMB  (no target at this scale)" % (
+                "peak memory at %gx, every screen opened once" % e, pico))
     linha()
     print("Over target: " + (", ".join(acima) if acima else "none"))
 

@@ -3,6 +3,7 @@
 
 #include "Menu.h"
 
+#include "Escala.h"
 #include "Janela.h"
 #include "Jogo.h"
 #include "Laco.h"
@@ -10,6 +11,9 @@
 #include "Paginas.h"
 #include "Recursos.h"
 #include "Texto.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 constexpr float BotaoX = 300.f;
@@ -66,9 +70,13 @@ void CenaMenu::desenha(sf::RenderTarget& janela) const {
 }
 
 void EstadoMenu::carregaCartasPadrao() {
-    Recursos::CarregaFigura(TexC1, "Imagens/Carta1.png", false);
-    Recursos::CarregaFigura(TexC2, "Imagens/Carta2.png", false);
-    Recursos::CarregaFigura(TexC3, "Imagens/Carta3.png", false);
+    // Copies of the kept pictures: the gallery's picks replace them.
+    TexC1 = Recursos::Textura("Imagens/Carta1.png");
+    TexC2 = Recursos::Textura("Imagens/Carta2.png");
+    TexC3 = Recursos::Textura("Imagens/Carta3.png");
+    for (sf::Texture* t : {&TexC1, &TexC2, &TexC3}) {
+        t->setSmooth(Escala::Atual() != Recursos::Densidade());
+    }
     c1 = 1;
     c2 = 2;
 }
@@ -115,12 +123,45 @@ bool TelaDoMenu::trataEvento(const Evento& evento, sf::RenderWindow& janela) {
     return TrataEventoMenu(evento, janela, estado);
 }
 
-void TelaDoMenu::desenha(sf::RenderTarget& janela) { cena.desenha(janela); }
+bool TelaDoMenu::fimDoQuadro() {
+    // While the menu waits for a click, one picture read ahead becomes a texture a pass.
+    if (adianta && mostrou && !Recursos::GuardaUmaPreparada() && Recursos::PreparacaoTerminada()) {
+        adianta = false; // all done: the passes at rest cost nothing more
+    }
+    return false;
+}
+
+void TelaDoMenu::desenha(sf::RenderTarget& janela) {
+    cena.desenha(janela);
+    mostrou = true;
+}
+
+std::vector<std::string> FigurasDoMenu() {
+    return {"Imagens/BG2.jpg", "Imagens/BotaoMolde.png", "Imagens/Carta1.png", "Imagens/Carta2.png",
+            "Imagens/Carta3.png"};
+}
+
+std::vector<std::string> FigurasDasTelas() {
+    // In the order of the buttons.
+    std::vector<std::string> figuras = {"Imagens/BG4.png",       "Imagens/CartaJ.png",
+                                        "Imagens/CartaTras.png", "Imagens/TutorialFundo.png",
+                                        "Imagens/Tutorial1.png", "Imagens/MudaCartasFundo.png"};
+    for (int n = 4; n <= 10; ++n) {
+        figuras.push_back("Imagens/Carta" + std::to_string(n) + ".png");
+    }
+    figuras.push_back("Imagens/Sj.jpg");
+    return figuras;
+}
 
 void TelaMenu() {
+    // Every screen's pictures are read on a thread of their own meanwhile: the menu's while
+    // its window opens, the others' while it waits for a click. It stops when the menu closes,
+    // after the window has gone.
+    const Recursos::Preparacao preparacao(FigurasDoMenu(), FigurasDasTelas());
     JanelaDeTela window;
     AbreJanela(window, TamanhoDoMenu, "Menu de Opções");
     TelaDoMenu menu;
+    menu.adianta = true;
     menu.estado.carregaCartasPadrao();
     RodaTela(window, menu);
 }

@@ -9,6 +9,8 @@
 #include <SFML/Graphics.hpp>
 
 #include <array>
+#include <string>
+#include <vector>
 
 // The main menu: background, five buttons with their labels and the title.
 class CenaMenu {
@@ -49,13 +51,24 @@ bool TrataEventoMenu(const Evento& evento, sf::RenderWindow& janela, EstadoMenu&
 class TelaDoMenu : public Tela {
   public:
     bool trataEvento(const Evento& evento, sf::RenderWindow& janela) override;
+    bool fimDoQuadro() override;
     void desenha(sf::RenderTarget& janela) override;
 
     EstadoMenu estado;
+    // Once the menu shows, its idle passes make the textures of the pictures read ahead, one
+    // a pass (TelaMenu's menu does).
+    bool adianta = false;
 
   private:
     const CenaMenu cena;
+    bool mostrou = false;
 };
 
-// Opens the menu window and runs it until it is closed.
+// The pictures (1x names) of the menu, and those of the screens it opens, in the order they
+// are likely to be wanted.
+std::vector<std::string> FigurasDoMenu();
+std::vector<std::string> FigurasDasTelas();
+
+// Opens the menu window and runs it until it is closed, reading every screen's pictures
+// ahead meanwhile.
 void TelaMenu();

@@ -67,7 +67,8 @@ sf::Texture GetTex(int cod, int (&pode)[NumeroDeFiguras]) {
     if (EhFigura(cod)) {
         pode[cod - 1] = -1;
     }
-    return Recursos::TexturaNova(CaminhoDaFigura(cod), true);
+    // A copy of the kept picture: nothing is read on a pick.
+    return sf::Texture(Recursos::Textura(CaminhoDaFigura(cod)));
 }
 
 void CliqueMudarCartas(sf::Texture& ImgC, float posX, float posY, int (&pode)[NumeroDeFiguras],
@@ -170,8 +171,8 @@ bool TrataEventoMudarCartas(const Evento& evento, sf::RenderWindow& janela,
 }
 
 CenaMudarCartas::CenaMudarCartas()
-    : bg(Recursos::TexturaNova("Imagens/MudaCartasFundo.png", true)),
-      background(Recursos::Figura(bg, sf::IntRect({0, 0}, {754, 665}))) {}
+    : background(Recursos::Figura(Recursos::TexturaConferida("Imagens/MudaCartasFundo.png"),
+                                  sf::IntRect({0, 0}, {754, 665}))) {}
 
 void CenaMudarCartas::desenha(sf::RenderTarget& janela, const EstadoMudarCartas& estado) const {
     janela.draw(background);

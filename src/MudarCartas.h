@@ -18,7 +18,7 @@ constexpr int NumeroDeFiguras = 10;
 constexpr int EscolhasPorVisita = 3;
 
 // A new texture, smoothing on, with picture cod (1 to 10), whose slot in pode it marks
-// taken; any other cod gives the card back and marks nothing.
+// taken; any other cod gives the card back and marks nothing. A copy of the kept picture.
 sf::Texture GetTex(int cod, int (&pode)[NumeroDeFiguras]);
 
 // One left click at (posX, posY): a pick of an available picture replaces ImgC and counts in
@@ -56,7 +56,7 @@ struct EstadoMudarCartas {
 bool TrataEventoMudarCartas(const Evento& evento, sf::RenderWindow& janela,
                             EstadoMudarCartas& estado);
 
-// The background, read when the window opens.
+// The background, checked when the window opens (a picture changed on disk shows then).
 class CenaMudarCartas {
   public:
     CenaMudarCartas();
@@ -68,7 +68,6 @@ class CenaMudarCartas {
     void desenha(sf::RenderTarget& janela, const EstadoMudarCartas& estado) const;
 
   private:
-    sf::Texture bg;
     sf::Sprite background;
 };
 

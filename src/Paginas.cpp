@@ -52,12 +52,11 @@ const char* const TextoSobre =
     "   5.4 Davi Pirandel Roque              Matrícula: 2019000104\n"
     "6. Para retornar ao Menu de alguma janela, basta fechar a janela.";
 
-// Read at every opening, as a picture changed on disk would be shown the next time.
+// Checked at every opening: a picture changed on disk shows the next time the page opens.
 CenaTutorial::CenaTutorial()
-    : tutorial1(Recursos::TexturaNova("Imagens/Tutorial1.png", false)),
-      tutorialFundoTex(Recursos::TexturaNova("Imagens/TutorialFundo.png", false)),
-      tsprite1(Recursos::Figura(tutorial1)),
-      tutorialFundo(Recursos::Figura(tutorialFundoTex, sf::IntRect({0, 0}, {800, 600}))),
+    : tsprite1(Recursos::Figura(Recursos::TexturaConferida("Imagens/Tutorial1.png"))),
+      tutorialFundo(Recursos::Figura(Recursos::TexturaConferida("Imagens/TutorialFundo.png"),
+                                     sf::IntRect({0, 0}, {800, 600}))),
       tm1(TextoFixo(Recursos::FonteTextos(), TextoTutorial, 21, sf::Color::White, 5, 250)) {
     tsprite1.setPosition(sf::Vector2f(200, 0));
 }
@@ -70,8 +69,8 @@ void CenaTutorial::desenha(sf::RenderTarget& janela) const {
 }
 
 CenaSobre::CenaSobre()
-    : sj1(Recursos::TexturaNova("Imagens/Sj.jpg", false)),
-      sjsprite1(Recursos::Figura(sj1, sf::IntRect({0, 0}, {600, 375}))),
+    : sjsprite1(Recursos::Figura(Recursos::TexturaConferida("Imagens/Sj.jpg"),
+                                 sf::IntRect({0, 0}, {600, 375}))),
       sjm1(TextoFixo(Recursos::FonteTextos(), TextoSobre, 15, sf::Color::Black, 5, 0)) {}
 
 void CenaSobre::desenha(sf::RenderTarget& janela) const {

@@ -23,7 +23,6 @@ class CenaTutorial {
     void desenha(sf::RenderTarget& janela) const;
 
   private:
-    sf::Texture tutorial1, tutorialFundoTex;
     sf::Sprite tsprite1, tutorialFundo;
     Letreiro tm1;
 };
@@ -37,7 +36,6 @@ class CenaSobre {
     void desenha(sf::RenderTarget& janela) const;
 
   private:
-    sf::Texture sj1;
     sf::Sprite sjsprite1;
     Letreiro sjm1;
 };
@@ -45,19 +43,25 @@ class CenaSobre {
 // The tutorial and about windows act on their close control alone.
 bool TrataEventoLeitura(const Evento& evento, sf::RenderWindow& janela);
 
-// The tutorial or the about page as the window loop runs it. The page never changes, so it
-// is composed once into a picture of its own and each frame only copies that picture: the
-// same pixels for a fraction of the cost of drawing a thousand letters again.
+// The tutorial or the about page as the window loop runs it. The page never changes, so once
+// its first frame is shown (drawn straight, the quickest way to a first frame) it is composed
+// into a picture of its own, and each later frame only copies that picture: the same pixels
+// for a fraction of the cost of drawing a thousand letters again.
 template <class Cena> class TelaDeLeitura : public Tela {
   public:
     bool trataEvento(const Evento& evento, sf::RenderWindow& janela) override {
         return TrataEventoLeitura(evento, janela);
     }
-    void desenha(sf::RenderTarget& janela) override {
-        if (!tentou) {
+    // The pass after the first frame composes the page; nothing shown changes.
+    bool fimDoQuadro() override {
+        if (alvo && !tentou) {
             tentou = true;
-            composta = Compoe(janela);
+            composta = Compoe(*alvo);
         }
+        return false;
+    }
+    void desenha(sf::RenderTarget& janela) override {
+        alvo = &janela;
         if (composta) {
             // The picture holds the window's own pixels: copied one to one.
             const sf::View vista = janela.getView();
@@ -70,7 +74,7 @@ template <class Cena> class TelaDeLeitura : public Tela {
     }
 
   private:
-    // Composed as the window would show it: its size in pixels, its view.
+    // Composed as the window shows it: its size in pixels, its view.
     bool Compoe(const sf::RenderTarget& janela) {
         if (!Sfml::Dimensiona(pagina, janela.getSize())) {
             return false;
@@ -83,6 +87,7 @@ template <class Cena> class TelaDeLeitura : public Tela {
 
     const Cena cena;
     sf::RenderTexture pagina;
+    const sf::RenderTarget* alvo = nullptr; // the window it was drawn in
     bool tentou = false;
     bool composta = false;
 };

@@ -4,15 +4,19 @@
 #include "Recursos.h"
 
 #include "Escala.h"
+#include "Memoria.h"
+#include "Preparo.h"
 #include "Sfml.h"
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/System/Err.hpp>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -67,36 +71,126 @@ sf::Sprite NoTamanhoUmX(sf::Sprite figura) {
     return figura;
 }
 
-bool CarregaEmDobro(sf::Texture& textura, const std::string& caminho) {
-    if (const std::optional<std::string> dobro = VersaoEmDobro(caminho)) {
-        return Sfml::Carrega(textura, *dobro);
+// A picture kept for the run, at one density.
+struct Guardada {
+    sf::Texture textura;
+    Assinatura assinatura; // of the file it was read from
+    std::string recados;   // SFML's messages from reading it ahead, for the first screen to show it
+    bool feita = false;    // read, or tried
+};
+
+// Kept per density too: a test may draw at more than one scale in one run.
+std::map<std::pair<std::string, unsigned>, Guardada>& Guardadas() {
+    static std::map<std::pair<std::string, unsigned>, Guardada> guardadas;
+    return guardadas;
+}
+
+// The one reading ahead now, and the density it reads at.
+Preparo* preparoAtivo = nullptr;
+unsigned densidadeDoPreparo = 1;
+
+// The texture of what was read; empty where nothing could be, as a picture that can't be
+// read shows nothing.
+void Guarda(Guardada& g, const FiguraLida& lida) {
+    if (!lida.lida || !g.textura.loadFromImage(lida.imagem)) {
+        g.textura = sf::Texture();
     }
-    sf::Image umX;
-    if (!Sfml::Carrega(umX, caminho) || umX.getSize().x == 0 || umX.getSize().y == 0) {
-        return false;
+    g.textura.setSmooth(true);
+    g.assinatura = lida.assinatura;
+    g.feita = true;
+}
+
+// Read ahead if it was and its file is still the same, else now.
+void Le(Guardada& g, const std::string& caminho, unsigned densidade) {
+    if (preparoAtivo != nullptr && densidadeDoPreparo == densidade) {
+        if (std::optional<Preparo::Pronta> pronta = preparoAtivo->toma(caminho)) {
+            if (pronta->figura.assinatura == AssinaturaDe(caminho, densidade)) {
+                g.recados = std::move(pronta->recados);
+                Guarda(g, pronta->figura);
+                return;
+            }
+        }
     }
-    return textura.loadFromImage(Dobrada(umX));
+    Guarda(g, Decodifica(caminho, densidade));
+}
+
+// What SFML said about a picture read ahead, now that a screen shows it.
+void Relata(std::string& recados) {
+    if (!recados.empty()) {
+        sf::err() << recados << std::flush;
+        recados.clear();
+    }
 }
 } // namespace
 
 unsigned Densidade() { return Escala::Atual() > 1.0 ? 2 : 1; }
 
+bool Assinatura::operator==(const Assinatura& outra) const {
+    return arquivo == outra.arquivo && existe == outra.existe && quando == outra.quando &&
+           tamanho == outra.tamanho;
+}
+
+Assinatura AssinaturaDe(const std::string& caminho, unsigned densidade) {
+    Assinatura a;
+    a.arquivo = densidade > 1 ? VersaoEmDobro(caminho).value_or(caminho) : caminho;
+    std::error_code erro;
+    const fs::file_time_type quando = fs::last_write_time(a.arquivo, erro);
+    if (erro) {
+        return a;
+    }
+    const std::uintmax_t tamanho = fs::file_size(a.arquivo, erro);
+    if (erro) {
+        return a;
+    }
+    a.existe = true;
+    a.quando = static_cast<std::int64_t>(quando.time_since_epoch().count());
+    a.tamanho = tamanho;
+    return a;
+}
+
+FiguraLida Decodifica(const std::string& caminho, unsigned densidade) {
+    FiguraLida f;
+    f.densidade = densidade;
+    f.assinatura = AssinaturaDe(caminho, densidade);
+    if (densidade == 1 || f.assinatura.arquivo != caminho) {
+        // The file itself: at 1x, or the 2x version.
+        f.lida = Sfml::Carrega(f.imagem, f.assinatura.arquivo);
+        return f;
+    }
+    sf::Image umX;
+    if (Sfml::Carrega(umX, caminho) && umX.getSize().x > 0 && umX.getSize().y > 0) {
+        f.imagem = Dobrada(umX);
+        f.lida = true;
+    }
+    return f;
+}
+
 bool CarregaFigura(sf::Texture& textura, const std::string& caminho, bool suave) {
     const unsigned densidade = Densidade();
-    const bool lida =
-        densidade == 1 ? Sfml::Carrega(textura, caminho) : CarregaEmDobro(textura, caminho);
+    const FiguraLida lida = Decodifica(caminho, densidade);
+    const bool feita = lida.lida && textura.loadFromImage(lida.imagem);
     textura.setSmooth(suave || Escala::Atual() != densidade);
-    return lida;
+    return feita;
 }
 
 const sf::Texture& Textura(const std::string& caminho) {
-    // Kept per density too: a test may draw at more than one scale in one run.
-    static std::map<std::pair<std::string, unsigned>, sf::Texture> texturas;
-    auto [it, novo] = texturas.try_emplace({caminho, Densidade()});
-    if (novo) {
-        CarregaFigura(it->second, caminho, true);
+    const unsigned densidade = Densidade();
+    Guardada& g = Guardadas()[{caminho, densidade}];
+    if (!g.feita) {
+        Le(g, caminho, densidade);
     }
-    return it->second;
+    Relata(g.recados);
+    return g.textura;
+}
+
+const sf::Texture& TexturaConferida(const std::string& caminho) {
+    const unsigned densidade = Densidade();
+    Guardada& g = Guardadas()[{caminho, densidade}];
+    if (g.feita && g.assinatura != AssinaturaDe(caminho, densidade)) {
+        g.feita = false; // changed on disk since: read again
+        g.recados.clear();
+    }
+    return Textura(caminho);
 }
 
 const sf::Font& Fonte(const std::string& caminho) {
@@ -108,10 +202,45 @@ const sf::Font& Fonte(const std::string& caminho) {
     return it->second;
 }
 
-sf::Texture TexturaNova(const std::string& caminho, bool suave) {
-    sf::Texture nova;
-    CarregaFigura(nova, caminho, suave);
-    return nova;
+Preparacao::Preparacao(std::vector<std::string> jaAgora, std::vector<std::string> depois) {
+    // Before the first picture is decoded: what is freed after it goes back to the system.
+    Memoria::BlocosGrandesVoltamAoSistema();
+    const unsigned densidade = Densidade();
+    preparo = std::make_unique<Preparo>(
+        std::move(jaAgora), std::move(depois),
+        [densidade](const std::string& c) { return Decodifica(c, densidade); });
+    preparoAtivo = preparo.get();
+    densidadeDoPreparo = densidade;
+}
+
+Preparacao::~Preparacao() {
+    if (preparoAtivo == preparo.get()) {
+        preparoAtivo = nullptr;
+    }
+}
+
+bool PreparacaoTerminada() { return preparoAtivo == nullptr || preparoAtivo->vazio(); }
+
+void EsqueceFiguras() { Guardadas().clear(); }
+
+bool GuardaUmaPreparada() {
+    if (preparoAtivo == nullptr) {
+        return false;
+    }
+    preparoAtivo->continua();
+    std::optional<std::pair<std::string, Preparo::Pronta>> pronta = preparoAtivo->tomaPronta();
+    if (!pronta) {
+        return false;
+    }
+    const auto& [caminho, figura] = *pronta;
+    Guardada& g = Guardadas()[{caminho, densidadeDoPreparo}];
+    if (!g.feita && figura.figura.assinatura == AssinaturaDe(caminho, densidadeDoPreparo)) {
+        g.recados = std::move(pronta->second.recados);
+        // What making its texture has to say waits for the screen too.
+        const GuardaRecados guarda(g.recados);
+        Guarda(g, figura.figura);
+    }
+    return true;
 }
 
 sf::Sprite Figura(const sf::Texture& textura) { return NoTamanhoUmX(sf::Sprite(textura)); }

@@ -4,15 +4,24 @@
 #pragma once
 
 #include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-// Pictures and fonts. Those drawn on every frame are read from disk once and then kept for the
-// whole run. A file that cannot be read is reported once by SFML on stderr and stays empty.
+class Preparo;
+
+// Pictures and fonts. Every picture is read from disk once and then kept for the whole run,
+// in one cache; a file that cannot be read is reported once by SFML on stderr and stays empty.
+// While the menu runs, the pictures of every screen are read ahead on a thread of their own
+// (Preparacao), so that no screen reads a file between the click that opens it and its first
+// frame; the textures are made here, on the main thread, from what that thread decoded.
 //
 // Above scale 1 every picture is held at twice its 1x pixels, the run's density: read from its
 // 2x version where there is one ("Carta1@2x.png" beside "Carta1.png"), else from the 1x file
@@ -23,18 +32,70 @@ namespace Recursos {
 // Texture pixels per 1x pixel in this run: 2 above scale 1, else 1.
 unsigned Densidade();
 
+// The file a picture is read from at a density, as it is on disk now: the same file with the
+// same time and size is taken to hold the same picture.
+struct Assinatura {
+    std::string arquivo;     // the 1x file or its 2x version
+    bool existe = false;     // false: missing or unreadable by the file system
+    std::int64_t quando = 0; // last write time, in the file system's own ticks
+    std::uintmax_t tamanho = 0;
+
+    bool operator==(const Assinatura& outra) const;
+    bool operator!=(const Assinatura& outra) const { return !(*this == outra); }
+};
+Assinatura AssinaturaDe(const std::string& caminho, unsigned densidade);
+
+// A picture decoded into memory, not yet a texture.
+struct FiguraLida {
+    sf::Image imagem;
+    bool lida = false;
+    unsigned densidade = 1;
+    Assinatura assinatura; // taken before the file was read
+};
+
+// Reads the picture at `caminho` (its 1x name) at a density: only files and memory, no
+// OpenGL, so any thread may call it. SFML says on stderr why a file can't be read.
+FiguraLida Decodifica(const std::string& caminho, unsigned densidade);
+
 // Reads the picture at `caminho` (its 1x name) into `textura` at the run's density. Smoothing
 // is on when asked, and wherever the scale makes the picture's pixels and the screen's differ.
 bool CarregaFigura(sf::Texture& textura, const std::string& caminho, bool suave);
 
-// The picture at `caminho`, smoothing on (every cached picture is shown smoothed).
+// The picture at `caminho`, kept for the run, smoothing on. Every frame may ask for it.
 const sf::Texture& Textura(const std::string& caminho);
+
+// The same, for a screen opening: a picture whose file was changed since it was read (a
+// player's own art dropped into Imagens/) is read again first, so it shows from this opening.
+const sf::Texture& TexturaConferida(const std::string& caminho);
 
 const sf::Font& Fonte(const std::string& caminho);
 
-// A new texture read from the file, not kept: for pictures that must be read again each time a
-// screen opens, or that the caller owns and changes.
-sf::Texture TexturaNova(const std::string& caminho, bool suave);
+// While one lives, the pictures named (1x names) are decoded ahead, in order, on a thread of
+// its own: `jaAgora` at once, `depois` from the first GuardaUmaPreparada() on. Whatever the
+// thread has not reached is read as before when a screen asks for it. Going out of scope stops
+// the thread after the picture at hand and waits for it. One at a time; the menu keeps one
+// while it runs.
+class Preparacao {
+  public:
+    Preparacao(std::vector<std::string> jaAgora, std::vector<std::string> depois);
+    ~Preparacao();
+    Preparacao(const Preparacao&) = delete;
+    Preparacao& operator=(const Preparacao&) = delete;
+
+  private:
+    std::unique_ptr<Preparo> preparo;
+};
+
+// For a moment when the main thread is idle: makes the texture of one picture the thread has
+// finished, and keeps it (the OpenGL half of reading ahead), and lets the thread go on with
+// the next. False when none was waiting.
+bool GuardaUmaPreparada();
+// Nothing left to read ahead or to make a texture of (or nothing was ever read ahead).
+bool PreparacaoTerminada();
+
+// Drops every kept picture and its texture: each is read again when next asked for, as at the
+// start of a run. For tests, with no sprite of them left.
+void EsqueceFiguras();
 
 // A sprite of a picture loaded here, at its 1x size: all of it, or the part `recorte` (in 1x
 // pixels) of it.

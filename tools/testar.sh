@@ -5,7 +5,8 @@
 # Sets up, builds and runs every test: unit, drawing and end-to-end tests (licences, packages
 # and the source tarball included), a session of the real program under valgrind, the unit and
 # drawing tests again under AddressSanitizer and UBSan, so a leak, a bad access or undefined
-# behaviour fails the run; then, on Debian 12, the Windows zip with its tests under Wine, and
+# behaviour fails the run, and the tests of the thread that reads pictures ahead under
+# ThreadSanitizer, so a data race fails it too; then, on Debian 12, the Windows zip with its tests under Wine, and
 # this whole script again inside Debian 13 (SFML 2.6) and Debian testing (forky, SFML 3).
 #
 #   bash tools/testar.sh                    # everything: what CI runs
@@ -52,6 +53,12 @@ bash "$raiz/tools/valgrind.sh" --arvore "$raiz/build-testes"
 cmake -S "$raiz" -B "$raiz/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQUIRINDAL_SANITIZE=ON >/dev/null
 cmake --build "$raiz/build-asan" --target testes_unidade testes_desenho -j"$nucleos"
 ctest --test-dir "$raiz/build-asan" --output-on-failure -j"$nucleos"
+
+# The thread that reads pictures ahead, under ThreadSanitizer: the drawing tests that run it.
+cmake -S "$raiz" -B "$raiz/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DQUIRINDAL_SANITIZE_THREAD=ON \
+    >/dev/null
+cmake --build "$raiz/build-tsan" --target testes_desenho -j"$nucleos"
+ctest --test-dir "$raiz/build-tsan" --output-on-failure -R '^desenho_preparo$'
 fim_de_etapa "esta máquina"
 
 if [ "$so_esta_maquina" -eq 1 ]; then

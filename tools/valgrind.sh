@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Quirindal developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs one scripted session of the real game under valgrind memcheck (tests/valgrind/):
-# menu, a whole game to a result, card selection, tutorial, about page, "Sair". Fails when
-# valgrind reports any error, a definite or indirect leak included.
+# Runs two scripted sessions of the real game under valgrind memcheck (tests/valgrind/):
+# "Sair" as soon as the menu shows, while pictures are still read ahead; then menu, a whole
+# game to a result, card selection, tutorial, about page, "Sair". Fails when valgrind reports
+# any error, a definite or indirect leak included.
 #
 #   bash tools/valgrind.sh [--arvore BUILD_DIR] [--gerar]
 #

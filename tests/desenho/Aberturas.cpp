@@ -8,14 +8,41 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 std::atomic<long> arquivosAbertos{0};
 std::atomic<long> texturasCriadas{0};
+
+// The names opened while a NomesAbertos lives, in order, in room of our own: the opens come
+// from any thread, sanitizers' own among them, where nothing may be allocated or locked.
+constexpr int MaisNomes = 4096;
+constexpr std::size_t TamanhoDoNome = 256;
+struct NomeGuardado {
+    char texto[TamanhoDoNome];
+    std::atomic<bool> escrito{false};
+};
+NomeGuardado nomes[MaisNomes];
+std::atomic<int> proximoNome{0};
+std::atomic<bool> guardandoNomes{false};
+
+void Conta(const char* caminho) {
+    ++arquivosAbertos;
+    if (guardandoNomes && caminho != nullptr) {
+        const int i = proximoNome++;
+        if (i < MaisNomes) {
+            std::strncpy(nomes[i].texto, caminho, TamanhoDoNome - 1);
+            nomes[i].texto[TamanhoDoNome - 1] = '\0';
+            nomes[i].escrito.store(true, std::memory_order_release);
+        }
+    }
+}
 
 // The next definition of a function, past ours.
 template <class F> F Seguinte(const char* nome) {
@@ -28,7 +55,7 @@ mode_t ModoDe(int flags, va_list& args) {
 
 // open and open64 alike: count, then hand over with the mode when there is one.
 int Abre(const char* nome, const char* caminho, int flags, va_list& args) {
-    ++arquivosAbertos;
+    Conta(caminho);
     const mode_t modo = ModoDe(flags, args);
     using Open = int (*)(const char*, int, ...);
     return Seguinte<Open>(nome)(caminho, flags, modo);
@@ -46,15 +73,39 @@ void GeraTexturasContando(GLsizei n, GLuint* nomes) {
 
 Aberturas Aberturas::agora() { return {arquivosAbertos.load(), texturasCriadas.load()}; }
 
+NomesAbertos::NomesAbertos() {
+    for (NomeGuardado& n : nomes) {
+        n.escrito = false;
+    }
+    proximoNome = 0;
+    guardandoNomes = true;
+}
+
+NomesAbertos::~NomesAbertos() { guardandoNomes = false; }
+
+std::vector<std::string> NomesAbertos::lista() const {
+    std::vector<std::string> lista;
+    const int n = std::min(proximoNome.load(), MaisNomes);
+    for (int i = 0; i < n; ++i) {
+        if (nomes[i].escrito.load(std::memory_order_acquire)) {
+            lista.emplace_back(nomes[i].texto);
+        }
+    }
+    if (proximoNome.load() > MaisNomes) {
+        lista.emplace_back("(more files than were kept)");
+    }
+    return lista;
+}
+
 extern "C" {
 FILE* fopen(const char* caminho, const char* modo) {
-    ++arquivosAbertos;
+    Conta(caminho);
     static const auto real = Seguinte<FILE* (*)(const char*, const char*)>("fopen");
     return real(caminho, modo);
 }
 
 FILE* fopen64(const char* caminho, const char* modo) {
-    ++arquivosAbertos;
+    Conta(caminho);
     static const auto real = Seguinte<FILE* (*)(const char*, const char*)>("fopen64");
     return real(caminho, modo);
 }
@@ -76,7 +127,7 @@ int open64(const char* caminho, int flags, ...) {
 }
 
 int openat(int pasta, const char* caminho, int flags, ...) {
-    ++arquivosAbertos;
+    Conta(caminho);
     va_list args;
     va_start(args, flags);
     const mode_t modo = ModoDe(flags, args);

@@ -126,15 +126,17 @@ TEST(Leitura, SobreFundoETextoPreto) {
     EXPECT_GT(ContaCor(imagem, {5, 340, 300, 35}, sf::Color::Black, 80), 100);
 }
 
-// The page composed once and copied each frame shows exactly what drawing it does.
+// The first frame, drawn straight, and the page composed after it and copied each frame show
+// exactly what drawing it does.
 template <class Cena> void EsperaMesmaPagina(unsigned largura, unsigned altura) {
     const sf::Image direta = Pagina<Cena>(largura, altura, "direta");
     JanelaDeTela janela;
     AbreJanela(janela, largura, altura, "composta");
     TelaDeLeitura<Cena> tela;
-    for (int quadro = 0; quadro < 2; ++quadro) {
+    for (int quadro = 0; quadro < 3; ++quadro) {
         janela.clear(sf::Color::Magenta);
         tela.desenha(janela);
+        EXPECT_FALSE(tela.fimDoQuadro()) << "composing changes nothing shown";
         const sf::Image copiada = Captura(janela);
         ASSERT_EQ(copiada.getSize(), direta.getSize());
         int diferentes = 0;

@@ -1,10 +1,13 @@
 # SPDX-FileCopyrightText: 2026 The Quirindal developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""One scripted session of the real program under valgrind memcheck: the menu, a whole game
-played to a result, the card selection with three picks, the tutorial, the about page, and
-out through "Sair". Fails when the program does not end with status 0 or valgrind reports
-an error (a definite or indirect leak counts as one).
+"""Two scripted sessions of the real program under valgrind memcheck. First "Sair" as soon as
+the menu shows, while the pictures of the other screens are still being read ahead on their
+own thread; then the menu, a whole game played to a result, the card selection with three
+picks, the tutorial, the about page, and out through "Sair". Fails when the program does not
+end with status 0 or valgrind reports an error (a definite or indirect leak counts as one).
+The second session's log is --registro; the first's the same name with "-cedo" before its
+extension.
 
     python3 sessao_valgrind.py --programa build/quirindal --fecha build/.../fecha_janela \
         --supressoes tests/valgrind/quirindal.supp --registro valgrind.log [--gerar]
@@ -255,7 +258,7 @@ def le_pagina(s, menu, botao, titulo, desenhada):
     return fecha(s, janela)
 
 
-def sessao(cfg, registro):
+def sessao(cfg, registro, passos):
     inicio = time.monotonic()
 
     def marca(nome):
@@ -263,13 +266,24 @@ def sessao(cfg, registro):
 
     with e2e.Sessao(cfg) as s:
         try:
-            return percorre(s, marca)
+            return passos(s, marca)
         except AssertionError:
             # What the screen showed when a wait ran out, for the report.
             tela = os.path.splitext(registro)[0] + "-tela.png"
             s.x("import", "-window", "root", tela)
             log("tela no momento da falha: %s" % tela)
             raise
+
+
+def sai_logo(s, marca):
+    menu = s.janela(e2e.TITULO_MENU, timeout=ESPERA_INICIO)
+    menu.espera_desenho(lambda i: near(i.pixel(310, 100), BOTAO), timeout=ESPERA_INICIO,
+                        mensagem="o menu não desenhou")
+    marca("menu")
+    menu.clica(*SAIR)
+    status = s.programa.espera_fim(timeout=ESPERA_INICIO)
+    marca("saída, status %d" % status)
+    return status, s.programa.erros()
 
 
 def percorre(s, marca):
@@ -321,6 +335,20 @@ def main():
     os.environ.update(LIBGL_ALWAYS_SOFTWARE="1", GALLIUM_DRIVER="llvmpipe", LP_NUM_THREADS="0")
 
     registro = os.path.abspath(a.registro)
+    base, extensao = os.path.splitext(registro)
+    sessoes = [("saída logo ao abrir", base + "-cedo" + extensao, sai_logo),
+               ("sessão inteira", registro, percorre)]
+    passaram = 0
+    for nome, log_da_sessao, passos in sessoes:
+        log("--- %s" % nome)
+        passaram += roda(a, log_da_sessao, passos)
+    # The closing line in the form CI reads after a test runner.
+    log("valgrind: %d passed, %d failed" % (passaram, len(sessoes) - passaram))
+    return 0 if passaram == len(sessoes) else 1
+
+
+def roda(a, registro, passos):
+    """One session under valgrind, its log in registro; 1 when it passed, else 0."""
     opcoes = ["--tool=memcheck", "--leak-check=full", "--show-leak-kinds=definite,indirect",
               "--errors-for-leak-kinds=definite,indirect",
               "--error-exitcode=%d" % ERRO_VALGRIND,
@@ -342,7 +370,7 @@ def main():
                          os.path.abspath(a.fontes))
         inicio = time.monotonic()
         try:
-            status, erros = sessao(cfg, registro)
+            status, erros = sessao(cfg, registro, passos)
         finally:
             duracao = time.monotonic() - inicio
             log("duração: %.1f s" % duracao)
@@ -350,17 +378,14 @@ def main():
                 for linha in resumo(registro):
                     log(linha)
 
-    # The closing line in the form CI reads after a test runner.
     if status == ERRO_VALGRIND:
         log("FALHOU: valgrind achou erros; veja %s" % registro)
     elif status != 0:
         log("FALHOU: o programa saiu com status %d\n%s" % (status, erros))
     else:
         log("OK: nenhum erro do valgrind; registro em %s" % registro)
-        log("valgrind: 1 passed, 0 failed")
-        return 0
-    log("valgrind: 0 passed, 1 failed")
-    return 1
+        return 1
+    return 0
 
 
 if __name__ == "__main__":

@@ -1,0 +1,337 @@
+// SPDX-FileCopyrightText: 2026 The Quirindal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Pictures read ahead on a thread of their own (src/Preparo.h) and the screens that find them
+// ready (Recursos::Preparacao). These are the tests tools/testar.sh also runs under
+// ThreadSanitizer.
+
+#include "Aberturas.h"
+#include "Pixels.h"
+
+#include "Escala.h"
+#include "Janela.h"
+#include "Jogo.h"
+#include "Menu.h"
+#include "MudarCartas.h"
+#include "Paginas.h"
+#include "Preparo.h"
+#include "Recursos.h"
+
+#include <SFML/System/Err.hpp>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+
+// A reader that notes which thread read what, and holds back the pictures it is told to until
+// they are let go.
+class Leitor {
+  public:
+    Preparo::Leitura leitura() {
+        return [this](const std::string& caminho) { return le(caminho); };
+    }
+    void segura(const std::string& caminho) {
+        const std::lock_guard<std::mutex> t(trava);
+        presos.insert(caminho);
+    }
+    void solta(const std::string& caminho) {
+        {
+            const std::lock_guard<std::mutex> t(trava);
+            presos.erase(caminho);
+        }
+        mudou.notify_all();
+    }
+    // Waits until the reading of `caminho` has begun.
+    void esperaComecar(const std::string& caminho) {
+        std::unique_lock<std::mutex> t(trava);
+        mudou.wait(t, [&] { return quem.count(caminho) > 0; });
+    }
+    std::thread::id quemLeu(const std::string& caminho) {
+        const std::lock_guard<std::mutex> t(trava);
+        return quem.at(caminho);
+    }
+    std::size_t lidas() {
+        const std::lock_guard<std::mutex> t(trava);
+        return quem.size();
+    }
+    std::set<std::string> falham; // these throw
+
+  private:
+    Recursos::FiguraLida le(const std::string& caminho) {
+        std::unique_lock<std::mutex> t(trava);
+        quem[caminho] = std::this_thread::get_id();
+        mudou.notify_all();
+        mudou.wait(t, [&] { return presos.count(caminho) == 0; });
+        if (falham.count(caminho) > 0) {
+            throw std::runtime_error("sem memória");
+        }
+        Recursos::FiguraLida f;
+        f.lida = true;
+        f.assinatura.arquivo = caminho;
+        return f;
+    }
+
+    std::mutex trava;
+    std::condition_variable mudou;
+    std::set<std::string> presos;
+    std::map<std::string, std::thread::id> quem;
+};
+
+const std::thread::id EstaThread = std::this_thread::get_id();
+} // namespace
+
+TEST(Preparo, LeNaOrdemCadaUmaUmaVezEOQueNaoComecouLeQuemPede) {
+    Leitor leitor;
+    leitor.segura("a");
+    Preparo preparo({"a", "b"}, {"c", "d"}, leitor.leitura());
+    leitor.esperaComecar("a");
+    // "b" waits behind "a", held on the thread: whoever asks first reads it.
+    const std::optional<Preparo::Pronta> b = preparo.toma("b");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->figura.assinatura.arquivo, "b");
+    EXPECT_EQ(leitor.quemLeu("b"), EstaThread);
+    leitor.solta("a");
+    const std::optional<Preparo::Pronta> a = preparo.toma("a"); // waits for the thread
+    ASSERT_TRUE(a);
+    EXPECT_NE(leitor.quemLeu("a"), EstaThread);
+    EXPECT_FALSE(preparo.toma("a")) << "taken once";
+    EXPECT_FALSE(preparo.toma("z")) << "not on the list";
+    // The rest waits for continua(): "c" has not been started, so it is read here.
+    ASSERT_TRUE(preparo.toma("c"));
+    EXPECT_EQ(leitor.quemLeu("c"), EstaThread);
+    preparo.continua();
+    ASSERT_TRUE(preparo.toma("d"));
+    EXPECT_EQ(leitor.lidas(), 4u);
+}
+
+TEST(Preparo, ORestoVemUmDeCadaVezQuandoOAnteriorETomado) {
+    Leitor leitor;
+    Preparo preparo({}, {"x", "y", "z"}, leitor.leitura());
+    preparo.continua();
+    leitor.esperaComecar("x");
+    // "x" waits untaken, so the thread has not gone on to "y": asked for, it is read here.
+    ASSERT_TRUE(preparo.toma("y"));
+    EXPECT_EQ(leitor.quemLeu("y"), EstaThread);
+    // Taking "x" lets the thread go on to "z".
+    std::optional<std::pair<std::string, Preparo::Pronta>> x;
+    while (!(x = preparo.tomaPronta())) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(x->first, "x");
+    leitor.esperaComecar("z");
+    EXPECT_TRUE(preparo.toma("z"));
+    EXPECT_NE(leitor.quemLeu("z"), EstaThread);
+    while (!preparo.acabou()) {
+        std::this_thread::yield();
+    }
+    EXPECT_TRUE(preparo.vazio());
+}
+
+TEST(Preparo, ParadoTerminaAFiguraEmCursoENaoComecaOutra) {
+    Leitor leitor;
+    leitor.segura("a");
+    auto preparo = std::make_unique<Preparo>(std::vector<std::string>{"a", "b", "c"},
+                                             std::vector<std::string>{"d"}, leitor.leitura());
+    leitor.esperaComecar("a");
+    preparo->para();
+    leitor.solta("a");
+    while (!preparo->acabou()) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(leitor.lidas(), 1u);
+    // What the thread left is still read when asked for.
+    ASSERT_TRUE(preparo->toma("c"));
+    EXPECT_EQ(leitor.quemLeu("c"), EstaThread);
+    preparo.reset();
+    EXPECT_EQ(leitor.lidas(), 2u);
+}
+
+TEST(Preparo, FimAntesDeTerminarEsperaSoAFiguraEmCurso) {
+    // As when "Sair" is clicked while pictures are still being read.
+    Leitor leitor;
+    leitor.segura("a");
+    std::thread quemSolta;
+    {
+        Preparo preparo({"a", "b"}, {"c"}, leitor.leitura());
+        leitor.esperaComecar("a");
+        quemSolta = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            leitor.solta("a");
+        });
+    } // para() and join: returns once "a" is read
+    quemSolta.join();
+    EXPECT_EQ(leitor.lidas(), 1u);
+}
+
+TEST(Preparo, FalhaNaThreadFicaParaQuemPede) {
+    Leitor leitor;
+    leitor.falham = {"a"};
+    Preparo preparo({"a"}, {}, leitor.leitura());
+    leitor.esperaComecar("a");
+    while (!preparo.acabou()) {
+        std::this_thread::yield();
+    }
+    EXPECT_FALSE(preparo.toma("a")) << "nothing kept: the screen reads it itself";
+}
+
+namespace {
+// SFML's error stream into a string while it lives (under any Preparo made after it).
+class ErrosDoSfml {
+  public:
+    ErrosDoSfml() : antes(sf::err().rdbuf(texto.rdbuf())) {}
+    ~ErrosDoSfml() { sf::err().rdbuf(antes); }
+    int vezes(const std::string& trecho) const {
+        const std::string t = texto.str();
+        int n = 0;
+        for (auto p = t.find(trecho); p != std::string::npos; p = t.find(trecho, p + 1)) {
+            ++n;
+        }
+        return n;
+    }
+
+  private:
+    std::ostringstream texto;
+    std::streambuf* antes;
+};
+
+// A picture file replaced for the length of a test, then put back as it was.
+class FiguraTrocada {
+  public:
+    explicit FiguraTrocada(std::string caminho) : caminho(std::move(caminho)) {
+        std::ifstream f(this->caminho, std::ios::binary);
+        original << f.rdbuf();
+    }
+    ~FiguraTrocada() {
+        std::ofstream f(caminho, std::ios::binary | std::ios::trunc);
+        f << original.str();
+    }
+    void solida(unsigned largura, unsigned altura, sf::Color cor) const {
+        sf::Image imagem;
+        Sfml::Preenche(imagem, {largura, altura}, cor);
+        ASSERT_TRUE(imagem.saveToFile(caminho));
+    }
+    void ilegivel() const {
+        std::ofstream f(caminho, std::ios::binary | std::ios::trunc);
+        f << "isto não é uma figura";
+    }
+
+  private:
+    std::string caminho;
+    std::ostringstream original;
+};
+
+// Reads every picture ahead as the menu does, and waits until each is a texture.
+void PreparaTudo() {
+    while (Recursos::GuardaUmaPreparada() || !Recursos::PreparacaoTerminada()) {
+        std::this_thread::yield();
+    }
+}
+
+// The first frame of a screen, read back.
+sf::Image PrimeiroQuadro(Tela& tela, Tamanho tamanho) {
+    JanelaDeTela janela;
+    AbreJanela(janela, tamanho, "primeiro");
+    tela.desenha(janela);
+    return Captura(janela);
+}
+} // namespace
+
+// At 1x and at 2x: once the menu has read ahead, no screen opens a file to show its first frame.
+TEST(Preparacao, TelasAbremSemLerArquivo) {
+    for (const double escala : {1.0, 2.0}) {
+        Escala::Define(escala);
+        Recursos::EsqueceFiguras();
+        {
+            const Recursos::Preparacao preparacao(FigurasDoMenu(), FigurasDasTelas());
+            JanelaDeTela janelaDoMenu;
+            AbreJanela(janelaDoMenu, TamanhoDoMenu, "menu");
+            TelaDoMenu menu;
+            menu.estado.carregaCartasPadrao();
+            menu.desenha(janelaDoMenu);
+            PreparaTudo();
+            const NomesAbertos abertos;
+            TelaDoJogo jogo(menu.estado.TexC1, menu.estado.TexC2, menu.estado.TexC3);
+            PrimeiroQuadro(jogo, TamanhoDoJogo);
+            TelaDeEscolha escolha(menu.estado.TexC1, menu.estado.TexC2, menu.estado.TexC3,
+                                  menu.estado.c1, menu.estado.c2);
+            PrimeiroQuadro(escolha, TamanhoDaEscolha);
+            TelaDeLeitura<CenaTutorial> tutorial;
+            PrimeiroQuadro(tutorial, TamanhoDoTutorial);
+            TelaDeLeitura<CenaSobre> sobre;
+            const sf::Image pagina = PrimeiroQuadro(sobre, TamanhoDoSobre);
+            for (const std::string& nome : abertos.lista()) {
+                EXPECT_EQ(nome.find("Imagens/"), std::string::npos) << nome << " at " << escala;
+            }
+            EXPECT_TRUE(CorEm(pagina, 595, 200, sf::Color(235, 225, 200))) << "at " << escala;
+        }
+        Recursos::EsqueceFiguras();
+    }
+    Escala::Define(1.0);
+}
+
+// A player's picture dropped in Imagens/ shows from the next opening, read ahead or not.
+TEST(Preparacao, FiguraTrocadaNoDiscoApareceNaProximaAbertura) {
+    Recursos::EsqueceFiguras();
+    const FiguraTrocada fundo("Imagens/TutorialFundo.png");
+    const sf::Color Nova(10, 200, 90), Outra(200, 90, 10);
+    {
+        const Recursos::Preparacao preparacao(FigurasDoMenu(), FigurasDasTelas());
+        PreparaTudo();
+        // Changed after it was read ahead: read again when the page opens.
+        fundo.solida(800, 600, Nova);
+        TelaDeLeitura<CenaTutorial> tutorial;
+        EXPECT_TRUE(CorEm(PrimeiroQuadro(tutorial, TamanhoDoTutorial), 100, 100, Nova));
+    }
+    // And again between two openings (a later time and another size).
+    fundo.solida(801, 601, Outra);
+    TelaDeLeitura<CenaTutorial> tutorial;
+    EXPECT_TRUE(CorEm(PrimeiroQuadro(tutorial, TamanhoDoTutorial), 100, 100, Outra));
+    Recursos::EsqueceFiguras();
+}
+
+// A picture that can't be read is reported when a screen first shows it, once, as when the
+// screen read it itself; nothing is written while it is read ahead.
+TEST(Preparacao, FiguraIlegivelRelatadaQuandoATelaAMostra) {
+    Recursos::EsqueceFiguras();
+    const FiguraTrocada sj("Imagens/Sj.jpg");
+    sj.ilegivel();
+    const ErrosDoSfml erros;
+    {
+        const Recursos::Preparacao preparacao(FigurasDoMenu(), FigurasDasTelas());
+        PreparaTudo();
+        EXPECT_EQ(erros.vezes("Sj.jpg"), 0);
+        for (int abertura = 0; abertura < 2; ++abertura) {
+            TelaDeLeitura<CenaSobre> sobre;
+            PrimeiroQuadro(sobre, TamanhoDoSobre);
+            EXPECT_EQ(erros.vezes("Sj.jpg"), 1) << "opening " << abertura;
+        }
+    }
+    Recursos::EsqueceFiguras();
+}
+
+// The menu closed at once: the thread stops after the picture at hand, and the program ends.
+TEST(Preparacao, MenuFechadoLogoAoAbrir) {
+    Escala::Define(2.0); // each picture magnified: the thread is still at work
+    Recursos::EsqueceFiguras();
+    for (int vez = 0; vez < 3; ++vez) {
+        const Recursos::Preparacao preparacao(FigurasDoMenu(), FigurasDasTelas());
+        Recursos::GuardaUmaPreparada();
+    }
+    Recursos::EsqueceFiguras();
+    Escala::Define(1.0);
+}
