@@ -167,8 +167,8 @@ int main(int argc, char** argv) {
             nua.display();
         });
         if (&t == &telas[0]) {
-            Mede("parts of AbreJanela", "the primary monitor (Plataforma::MonitorPrincipal)",
-                 [] { Plataforma::MonitorPrincipal(); });
+            Mede("parts of AbreJanela", "the monitors (Plataforma::Monitores)",
+                 [] { Plataforma::Monitores(); });
             Mede("parts of AbreJanela", "the icon on a window (PoeIcone)", [&] { PoeIcone(nua); });
         }
     }

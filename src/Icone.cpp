@@ -8,28 +8,9 @@
 
 #include <SFML/Graphics/Image.hpp>
 
-#include <optional>
-#include <string>
-
-namespace {
-const sf::Image& Icone() {
-    static const sf::Image icone = [] {
-        // Larger where pictures are: desktops take what size they like from the window.
-        const std::string umX = "Imagens/Icone.png";
-        const std::optional<std::string> dobro =
-            Recursos::Densidade() > 1 ? Recursos::VersaoEmDobro(umX) : std::nullopt;
-        sf::Image lida;
-        if (!dobro || !Sfml::Carrega(lida, *dobro)) {
-            Sfml::Carrega(lida, umX);
-        }
-        return lida;
-    }();
-    return icone;
-}
-} // namespace
-
 void PoeIcone(sf::Window& janela) {
-    const sf::Image& icone = Icone();
+    // Larger where pictures are: desktops take what size they like from the window.
+    const sf::Image& icone = Recursos::Pixels("Imagens/Icone.png");
     const sf::Vector2u tamanho = icone.getSize();
     if (tamanho.x == 0 || tamanho.y == 0) {
         return;

@@ -193,6 +193,20 @@ const sf::Texture& TexturaConferida(const std::string& caminho) {
     return Textura(caminho);
 }
 
+const sf::Image& Pixels(const std::string& caminho) {
+    static std::map<std::pair<std::string, unsigned>, sf::Image> imagens;
+    const unsigned densidade = Densidade();
+    auto [it, novo] = imagens.try_emplace({caminho, densidade});
+    if (novo) {
+        const std::optional<std::string> dobro =
+            densidade > 1 ? VersaoEmDobro(caminho) : std::nullopt;
+        if (!dobro || !Sfml::Carrega(it->second, *dobro)) {
+            Sfml::Carrega(it->second, caminho);
+        }
+    }
+    return it->second;
+}
+
 const sf::Font& Fonte(const std::string& caminho) {
     static std::map<std::string, sf::Font> fontes;
     auto [it, novo] = fontes.try_emplace(caminho);

@@ -23,6 +23,16 @@ class Preparo;
 // (Preparacao), so that no screen reads a file between the click that opens it and its first
 // frame; the textures are made here, on the main thread, from what that thread decoded.
 //
+// A picture lives in one of three ways, and each caller says which by what it asks for:
+//  - kept for the run (Textura, Pixels, Fonte): what frames draw, each screen's pictures and the
+//    window icon. Read once, so no frame and no opening reads a file, and drawn many times;
+//  - checked at a screen's opening (TexturaConferida): the same kept picture, read again first
+//    if its file changed on disk since. For the pages' and the gallery's backgrounds, which a
+//    player may replace while the game runs and expects to see the next time the screen opens;
+//  - the caller's own (CarregaFigura into its texture, or a copy of a kept one): the menu's
+//    three card pictures, which the gallery replaces with the ones picked; they live as long
+//    as their owner.
+//
 // Above scale 1 every picture is held at twice its 1x pixels, the run's density: read from its
 // 2x version where there is one ("Carta1@2x.png" beside "Carta1.png"), else from the 1x file
 // magnified smoothly. Screens draw pictures through Figura, which shows them at their 1x size
@@ -69,6 +79,11 @@ const sf::Texture& Textura(const std::string& caminho);
 const sf::Texture& TexturaConferida(const std::string& caminho);
 
 const sf::Font& Fonte(const std::string& caminho);
+
+// The picture at `caminho` as pixels in memory, for what the window system takes as pixels
+// rather than a texture (the window icon); kept for the run like the textures. Above scale 1
+// its 2x version where there is one, else the 1x file as it is: desktops scale icons themselves.
+const sf::Image& Pixels(const std::string& caminho);
 
 // While one lives, the pictures named (1x names) are decoded ahead, in order, on a thread of
 // its own: `jaAgora` at once, `depois` from the first GuardaUmaPreparada() on. Whatever the
