@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -236,43 +237,45 @@ struct MenuAberto {
     Laco laco{janela, tela};
 };
 
+// A reading page opened over it, as its button opens one, with a loop of its own.
+template <class Cena> struct PaginaAberta {
+    PaginaAberta(Tamanho tamanho, const char* titulo) {
+        AbreJanela(janela, tamanho, titulo);
+        laco.emplace(janela, tela);
+    }
+    JanelaDeTela janela;
+    TelaDeLeitura<Cena> tela;
+    std::optional<Laco> laco; // made once the window is open, as RodaTela does
+};
+
 TEST(Laco, EventosDoMenuSaoGuardadosEnquantoOutraTelaRoda) {
-    MenuAberto aberto;
-    JanelaDeTela& menu = aberto.janela;
-    Laco& lacoMenu = aberto.laco;
-    JanelaDeTela tutorial;
+    MenuAberto menu;
     {
-        AbreJanela(tutorial, 800, 600, "Tutorial");
-        TelaDeLeitura<CenaTutorial> telaTutorial;
-        Laco lacoTutorial(tutorial, telaTutorial);
-        PedeParaFechar(menu);
+        PaginaAberta<CenaTutorial> tutorial(TamanhoDoTutorial, "Tutorial");
+        PedeParaFechar(menu.janela);
         // Half a second of the inner loop at least, and until the request has arrived.
         sf::Clock espera;
-        while ((lacoMenu.guardados() == 0 || espera.getElapsedTime() < sf::seconds(0.5f)) &&
+        while ((menu.laco.guardados() == 0 || espera.getElapsedTime() < sf::seconds(0.5f)) &&
                espera.getElapsedTime() < sf::seconds(10)) {
-            lacoTutorial.passo();
+            tutorial.laco->passo();
             sf::sleep(sf::milliseconds(10));
         }
-        EXPECT_GE(lacoMenu.guardados(), 1u) << "the inner loop takes the menu's events";
-        EXPECT_TRUE(menu.isOpen()) << "and keeps them for the menu to handle";
-        tutorial.close();
+        EXPECT_GE(menu.laco.guardados(), 1u) << "the inner loop takes the menu's events";
+        EXPECT_TRUE(menu.janela.isOpen()) << "and keeps them for the menu to handle";
+        tutorial.janela.close();
     }
-    lacoMenu.passo();
-    EXPECT_FALSE(menu.isOpen()) << "the kept close request is handled when the menu runs again";
-    EXPECT_EQ(lacoMenu.guardados(), 0u);
+    menu.laco.passo();
+    EXPECT_FALSE(menu.janela.isOpen())
+        << "the kept close request is handled when the menu runs again";
+    EXPECT_EQ(menu.laco.guardados(), 0u);
 }
 
 TEST(Laco, JanelaDestruidaPorOutroProgramaAcabaComoSeFechada) {
-    MenuAberto aberto;
-    JanelaDeTela& menu = aberto.janela;
-    Laco& lacoMenu = aberto.laco;
-    JanelaDeTela sobre;
+    MenuAberto menu;
     {
-        AbreJanela(sobre, 600, 375, "Sobre o Jogo");
-        TelaDeLeitura<CenaSobre> telaSobre;
-        Laco lacoSobre(sobre, telaSobre);
-        lacoSobre.passo();
-        const sf::WindowHandle alca = Sfml::Alca(sobre);
+        PaginaAberta<CenaSobre> sobre(TamanhoDoSobre, "Sobre o Jogo");
+        sobre.laco->passo();
+        const sf::WindowHandle alca = Sfml::Alca(sobre.janela);
         // As `xdotool windowclose` does: any client may destroy any window.
         Display* outro = XOpenDisplay(nullptr);
         ASSERT_NE(outro, nullptr);
@@ -285,16 +288,15 @@ TEST(Laco, JanelaDestruidaPorOutroProgramaAcabaComoSeFechada) {
         const Plataforma::Moldura moldura = Plataforma::MolduraDe(alca);
         EXPECT_EQ(moldura.topo + moldura.base + moldura.esquerda + moldura.direita, 0);
         sf::Clock espera;
-        while (sobre.isOpen() && espera.getElapsedTime() < sf::seconds(5)) {
-            lacoSobre.passo();
+        while (sobre.janela.isOpen() && espera.getElapsedTime() < sf::seconds(5)) {
+            sobre.laco->passo();
             sf::sleep(sf::milliseconds(10));
         }
-        EXPECT_FALSE(sobre.isOpen()) << "its screen ends as if its window had been closed";
+        EXPECT_FALSE(sobre.janela.isOpen()) << "its screen ends as if its window had been closed";
     }
-    EXPECT_TRUE(menu.isOpen());
-    lacoMenu.passo();
-    EXPECT_TRUE(menu.isOpen()) << "the menu carries on";
-    EXPECT_EQ(lacoMenu.guardados(), 0u);
+    menu.laco.passo();
+    EXPECT_TRUE(menu.janela.isOpen()) << "the menu carries on";
+    EXPECT_EQ(menu.laco.guardados(), 0u);
 }
 
 TEST(Laco, CliquesLevadosAUmXPelaMesmaVistaDoDesenho) {
