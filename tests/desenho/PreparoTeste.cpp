@@ -195,11 +195,15 @@ class ErrosDoSfml {
   public:
     ErrosDoSfml() : antes(sf::err().rdbuf(texto.rdbuf())) {}
     ~ErrosDoSfml() { sf::err().rdbuf(antes); }
-    int vezes(const std::string& trecho) const {
-        const std::string t = texto.str();
+    // How many of SFML's messages name the file: SFML 2 quotes it, SFML 3 gives it on a line
+    // of its own (and the absolute path on the next, which isn't counted).
+    int vezes(const std::string& arquivo) const {
         int n = 0;
-        for (auto p = t.find(trecho); p != std::string::npos; p = t.find(trecho, p + 1)) {
-            ++n;
+        for (const std::string& marca : {'"' + arquivo + '"', "Provided path: " + arquivo + "\n"}) {
+            const std::string t = texto.str();
+            for (auto p = t.find(marca); p != std::string::npos; p = t.find(marca, p + 1)) {
+                ++n;
+            }
         }
         return n;
     }
@@ -314,11 +318,11 @@ TEST(Preparacao, FiguraIlegivelRelatadaQuandoATelaAMostra) {
     {
         const Recursos::Preparacao preparacao(FigurasDoMenu(), FigurasDasTelas());
         PreparaTudo();
-        EXPECT_EQ(erros.vezes("Sj.jpg"), 0);
+        EXPECT_EQ(erros.vezes("Imagens/Sj.jpg"), 0);
         for (int abertura = 0; abertura < 2; ++abertura) {
             TelaDeLeitura<CenaSobre> sobre;
             PrimeiroQuadro(sobre, TamanhoDoSobre);
-            EXPECT_EQ(erros.vezes("Sj.jpg"), 1) << "opening " << abertura;
+            EXPECT_EQ(erros.vezes("Imagens/Sj.jpg"), 1) << "opening " << abertura;
         }
     }
     Recursos::EsqueceFiguras();
