@@ -7,10 +7,14 @@
 // builds MemoriaGlibc.cpp on Linux and MemoriaPadrao.cpp elsewhere.
 namespace Memoria {
 
-// From here on, a block of 128 KiB or more goes back to the system as soon as it is freed.
-// glibc otherwise raises that bound to the largest block freed so far (up to 32 MiB), and the
-// pictures decoded ahead, each freed once its texture is made, stay in the process as free
-// space nobody uses again: about 20 MB at 2x. Elsewhere it does nothing.
-void BlocosGrandesVoltamAoSistema();
+// From here on, blocks up to 16 MiB (a picture at 2x is about 8 MB) come from the heap, where
+// a freed one is used again, and free space at the heap's top goes back to the system at once.
+// glibc otherwise moves both bounds as blocks are freed, keeping up to 64 MiB free at the top:
+// the pictures decoded ahead, each freed once its texture is made, then stayed in the process
+// as free space nobody used again (20 to 30 MB more at 2x). Handing every block of 128 KiB or
+// more straight back instead kept the least memory, but every picture and every new window
+// then touched fresh pages the system had to supply again: the menu took a fifth longer to show
+// at 2x. Elsewhere it does nothing.
+void DevolveOQueSobra();
 
 } // namespace Memoria

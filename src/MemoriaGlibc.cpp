@@ -7,7 +7,8 @@
 
 namespace Memoria {
 
-// Setting the bound also stops glibc from moving it (mallopt(3)); 128 KiB is its own first value.
-void BlocosGrandesVoltamAoSistema() { mallopt(M_MMAP_THRESHOLD, 128 * 1024); }
+// Setting the bound also stops glibc from moving it, and the top's bound with it (mallopt(3)),
+// which stays at its own first value, 128 KiB.
+void DevolveOQueSobra() { mallopt(M_MMAP_THRESHOLD, 16 * 1024 * 1024); }
 
 } // namespace Memoria

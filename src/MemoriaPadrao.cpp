@@ -6,6 +6,6 @@
 namespace Memoria {
 
 // The system's own allocator decides.
-void BlocosGrandesVoltamAoSistema() {}
+void DevolveOQueSobra() {}
 
 } // namespace Memoria
