@@ -7,14 +7,13 @@
 // builds MemoriaGlibc.cpp on Linux and MemoriaPadrao.cpp elsewhere.
 namespace Memoria {
 
-// From here on, blocks up to 16 MiB (a picture at 2x is about 8 MB) come from the heap, where
-// a freed one is used again, and free space at the heap's top goes back to the system at once.
-// glibc otherwise moves both bounds as blocks are freed, keeping up to 64 MiB free at the top:
-// the pictures decoded ahead, each freed once its texture is made, then stayed in the process
-// as free space nobody used again (20 to 30 MB more at 2x). Handing every block of 128 KiB or
-// more straight back instead kept the least memory, but every picture and every new window
-// then touched fresh pages the system had to supply again: the menu took a fifth longer to show
-// at 2x. Elsewhere it does nothing.
-void DevolveOQueSobra();
+// From here on, every thread allocates from one pool, so the space of a picture decoded on the
+// thread that reads ahead, freed once its texture is made, is used again by the next picture,
+// texture or window. glibc otherwise gives that thread a pool of its own, whose freed space
+// nobody else uses: 169 MB at most at 2x instead of 157 (147 before pictures were read ahead).
+// Handing big blocks straight back to the system kept less (153 MB), but every picture and
+// every new window then touched fresh pages the system had to supply again: the menu took a
+// fifth longer to show at 2x. Elsewhere it does nothing.
+void UmSoLugarParaTodos();
 
 } // namespace Memoria

@@ -7,8 +7,7 @@
 
 namespace Memoria {
 
-// Setting the bound also stops glibc from moving it, and the top's bound with it (mallopt(3)),
-// which stays at its own first value, 128 KiB.
-void DevolveOQueSobra() { mallopt(M_MMAP_THRESHOLD, 16 * 1024 * 1024); }
+// Before the thread's first allocation, which is when glibc would give it a pool (mallopt(3)).
+void UmSoLugarParaTodos() { mallopt(M_ARENA_MAX, 1); }
 
 } // namespace Memoria

@@ -6,6 +6,6 @@
 namespace Memoria {
 
 // The system's own allocator decides.
-void DevolveOQueSobra() {}
+void UmSoLugarParaTodos() {}
 
 } // namespace Memoria

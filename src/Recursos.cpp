@@ -217,8 +217,8 @@ const sf::Font& Fonte(const std::string& caminho) {
 }
 
 Preparacao::Preparacao(std::vector<std::string> jaAgora, std::vector<std::string> depois) {
-    // Before the first picture is decoded: the space freed after it is used again or given back.
-    Memoria::DevolveOQueSobra();
+    // Before the thread starts: the space of what it decodes is used again once freed.
+    Memoria::UmSoLugarParaTodos();
     const unsigned densidade = Densidade();
     preparo = std::make_unique<Preparo>(
         std::move(jaAgora), std::move(depois),
