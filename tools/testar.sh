@@ -55,10 +55,18 @@ cmake --build "$raiz/build-asan" --target testes_unidade testes_desenho -j"$nucl
 ctest --test-dir "$raiz/build-asan" --output-on-failure -j"$nucleos"
 
 # The thread that reads pictures ahead, under ThreadSanitizer: the drawing tests that run it.
-cmake -S "$raiz" -B "$raiz/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DQUIRINDAL_SANITIZE_THREAD=ON \
-    >/dev/null
-cmake --build "$raiz/build-tsan" --target testes_desenho -j"$nucleos"
-ctest --test-dir "$raiz/build-tsan" --output-on-failure -R '^desenho_preparo$'
+# GCC 16's ThreadSanitizer (Debian testing) stops for good inside its own runtime in about half
+# the runs of these tests, with or without the game's use of memory, every thread asleep and
+# the main one waiting on the runtime's own thread list: the stage runs with GCC 12 and 14
+# (Debian 12 and 13), which check the same code.
+if [ "$(gcc -dumpversion | cut -d. -f1)" -lt 16 ]; then
+    cmake -S "$raiz" -B "$raiz/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DQUIRINDAL_SANITIZE_THREAD=ON \
+        >/dev/null
+    cmake --build "$raiz/build-tsan" --target testes_desenho -j"$nucleos"
+    ctest --test-dir "$raiz/build-tsan" --output-on-failure -R '^desenho_preparo$'
+else
+    echo "ThreadSanitizer omitido com o GCC $(gcc -dumpversion): ver tools/testar.sh."
+fi
 fim_de_etapa "esta máquina"
 
 if [ "$so_esta_maquina" -eq 1 ]; then
