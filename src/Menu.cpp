@@ -3,7 +3,6 @@
 
 #include "Menu.h"
 
-#include "Escala.h"
 #include "Janela.h"
 #include "Jogo.h"
 #include "Laco.h"
@@ -71,12 +70,9 @@ void CenaMenu::desenha(sf::RenderTarget& janela) const {
 
 void EstadoMenu::carregaCartasPadrao() {
     // Copies of the kept pictures: the gallery's picks replace them.
-    TexC1 = Recursos::Textura("Imagens/Carta1.png");
-    TexC2 = Recursos::Textura("Imagens/Carta2.png");
-    TexC3 = Recursos::Textura("Imagens/Carta3.png");
-    for (sf::Texture* t : {&TexC1, &TexC2, &TexC3}) {
-        t->setSmooth(Escala::Atual() != Recursos::Densidade());
-    }
+    TexC1 = Recursos::CopiaNitida("Imagens/Carta1.png");
+    TexC2 = Recursos::CopiaNitida("Imagens/Carta2.png");
+    TexC3 = Recursos::CopiaNitida("Imagens/Carta3.png");
     c1 = 1;
     c2 = 2;
 }

@@ -165,12 +165,22 @@ FiguraLida Decodifica(const std::string& caminho, unsigned densidade) {
     return f;
 }
 
+namespace {
+// Smoothing only blurs where the scale makes the picture's pixels and the screen's differ.
+bool SuaveNaEscala(bool suave) { return suave || Escala::Atual() != Densidade(); }
+} // namespace
+
 bool CarregaFigura(sf::Texture& textura, const std::string& caminho, bool suave) {
-    const unsigned densidade = Densidade();
-    const FiguraLida lida = Decodifica(caminho, densidade);
+    const FiguraLida lida = Decodifica(caminho, Densidade());
     const bool feita = lida.lida && textura.loadFromImage(lida.imagem);
-    textura.setSmooth(suave || Escala::Atual() != densidade);
+    textura.setSmooth(SuaveNaEscala(suave));
     return feita;
+}
+
+sf::Texture CopiaNitida(const std::string& caminho) {
+    sf::Texture copia = Textura(caminho);
+    copia.setSmooth(SuaveNaEscala(false));
+    return copia;
 }
 
 const sf::Texture& Textura(const std::string& caminho) {

@@ -74,6 +74,10 @@ bool CarregaFigura(sf::Texture& textura, const std::string& caminho, bool suave)
 // The picture at `caminho`, kept for the run, smoothing on. Every frame may ask for it.
 const sf::Texture& Textura(const std::string& caminho);
 
+// The caller's own copy of the kept picture at `caminho`, smoothed as CarregaFigura without
+// `suave` smooths it: crisp wherever the scale and the picture's pixels agree.
+sf::Texture CopiaNitida(const std::string& caminho);
+
 // The same, for a screen opening: a picture whose file was changed since it was read (a
 // player's own art dropped into Imagens/) is read again first, so it shows from this opening.
 const sf::Texture& TexturaConferida(const std::string& caminho);
