@@ -9,34 +9,46 @@
 #include "Texto.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 using Plataforma::Monitor;
 using Plataforma::Retangulo;
 
+// Placing works in a wider type than the rectangles and sizes it is given, so no monitor, frame
+// or size a system states can overflow it; a place past what an int holds stops at its bound.
+using Largo = long long;
+
+int NoInt(Largo v) {
+    return static_cast<int>(
+        std::clamp<Largo>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+Largo Fim(int de, int tamanho) { return static_cast<Largo>(de) + tamanho; }
+
 // a / 2 rounded down, negative halves too: a window's corner, centred over a rectangle smaller
 // than itself, lands where it lands centred on its monitor.
-int MetadeParaBaixo(int a) { return a >= 0 ? a / 2 : -((1 - a) / 2); }
+Largo MetadeParaBaixo(Largo a) { return a >= 0 ? a / 2 : -((1 - a) / 2); }
 
 // Centred over [sobreDe, sobreDe + sobreTamanho), then inside `util` where it fits, and never
 // above or left of it.
-int Eixo(int sobreDe, int sobreTamanho, int utilDe, int utilTamanho, int tamanho, int comMoldura) {
-    const int centrado = sobreDe + MetadeParaBaixo(sobreTamanho - tamanho);
-    return std::max(utilDe, std::min(centrado, utilDe + utilTamanho - comMoldura));
+int Eixo(int sobreDe, int sobreTamanho, int utilDe, int utilTamanho, Largo tamanho,
+         Largo comMoldura) {
+    const Largo centrado = sobreDe + MetadeParaBaixo(sobreTamanho - tamanho);
+    return NoInt(
+        std::max<Largo>(utilDe, std::min(centrado, Fim(utilDe, utilTamanho) - comMoldura)));
 }
 
-long long Area(const Retangulo& r) {
-    return r.vazio() ? 0 : static_cast<long long>(r.largura) * r.altura;
-}
+Largo Area(const Retangulo& r) { return r.vazio() ? 0 : static_cast<Largo>(r.largura) * r.altura; }
 
-long long AreaEmComum(const Retangulo& a, const Retangulo& b) {
-    const int largura = std::min(a.x + a.largura, b.x + b.largura) - std::max(a.x, b.x);
-    const int altura = std::min(a.y + a.altura, b.y + b.altura) - std::max(a.y, b.y);
-    return largura > 0 && altura > 0 ? static_cast<long long>(largura) * altura : 0;
+Largo AreaEmComum(const Retangulo& a, const Retangulo& b) {
+    const Largo largura = std::min(Fim(a.x, a.largura), Fim(b.x, b.largura)) - std::max(a.x, b.x);
+    const Largo altura = std::min(Fim(a.y, a.altura), Fim(b.y, b.altura)) - std::max(a.y, b.y);
+    return largura > 0 && altura > 0 ? largura * altura : 0;
 }
 
 bool Contem(const Retangulo& r, sf::Vector2i p) {
-    return p.x >= r.x && p.x < r.x + r.largura && p.y >= r.y && p.y < r.y + r.altura;
+    return p.x >= r.x && p.x < Fim(r.x, r.largura) && p.y >= r.y && p.y < Fim(r.y, r.altura);
 }
 
 // The game's windows, in the order they were opened; a new one opens over the last still open.
@@ -60,8 +72,10 @@ std::optional<Destino> SobreAJanela(const sf::Window& dona) {
         return std::nullopt;
     }
     const Plataforma::Moldura m = Plataforma::MolduraDe(alca);
-    const Retangulo quadro{area.x - m.esquerda, area.y - m.topo,
-                           area.largura + m.esquerda + m.direita, area.altura + m.topo + m.base};
+    const Retangulo quadro{NoInt(static_cast<Largo>(area.x) - m.esquerda),
+                           NoInt(static_cast<Largo>(area.y) - m.topo),
+                           NoInt(static_cast<Largo>(area.largura) + m.esquerda + m.direita),
+                           NoInt(static_cast<Largo>(area.altura) + m.topo + m.base)};
     const std::vector<Monitor> monitores = Plataforma::Monitores();
     const Monitor* monitor = MonitorDoRetangulo(monitores, quadro);
     if (monitor == nullptr) {
@@ -108,9 +122,9 @@ const Monitor* MonitorDoPonto(const std::vector<Monitor>& monitores, sf::Vector2
 const Monitor* MonitorDoRetangulo(const std::vector<Monitor>& monitores,
                                   const Retangulo& retangulo) {
     const Monitor* achado = nullptr;
-    long long maisEmComum = 0;
+    Largo maisEmComum = 0;
     for (const Monitor& m : monitores) {
-        const long long emComum = AreaEmComum(m.inteiro, retangulo);
+        const Largo emComum = AreaEmComum(m.inteiro, retangulo);
         if (emComum > maisEmComum || (emComum == maisEmComum && achado != nullptr &&
                                       Area(m.inteiro) < Area(achado->inteiro))) {
             achado = &m;
@@ -140,11 +154,11 @@ std::optional<sf::Vector2i> LugarDaJanela(const Monitor& monitor, const Retangul
         return std::nullopt;
     }
     const Retangulo util = monitor.util.vazio() ? monitor.inteiro : monitor.util;
-    const int largura = static_cast<int>(tamanho.x), altura = static_cast<int>(tamanho.y);
+    const Largo largura = tamanho.x, altura = tamanho.y;
     return sf::Vector2i(Eixo(sobre.x, sobre.largura, util.x, util.largura, largura,
-                             moldura.esquerda + largura + moldura.direita),
+                             static_cast<Largo>(moldura.esquerda) + largura + moldura.direita),
                         Eixo(sobre.y, sobre.altura, util.y, util.altura, altura,
-                             moldura.topo + altura + moldura.base));
+                             static_cast<Largo>(moldura.topo) + altura + moldura.base));
 }
 
 std::optional<sf::Vector2i> LugarDaJanela(const Monitor& monitor, sf::Vector2u tamanho,

@@ -7,6 +7,7 @@
 #include "PlataformaX11.h"
 
 #include "Escala.h"
+#include "PlataformaX11Valores.h"
 #include "PlataformaX11Xsettings.h"
 
 #include <X11/Xatom.h>
@@ -82,12 +83,7 @@ bool GerenciadorSuporta(Display* d, const char* recurso) {
 }
 
 Moldura LeMoldura(Display* d, Window janela) {
-    const std::vector<long> m = Itens(d, janela, "_NET_FRAME_EXTENTS", XA_CARDINAL);
-    if (m.size() < 4) {
-        return {};
-    }
-    return {static_cast<int>(m[0]), static_cast<int>(m[1]), static_cast<int>(m[2]),
-            static_cast<int>(m[3])};
+    return Valores::MolduraDe(Itens(d, janela, "_NET_FRAME_EXTENTS", XA_CARDINAL));
 }
 
 ErrosContados::ErrosContados(Display* d) : d(d) {
@@ -116,14 +112,7 @@ int ErrosContados::Conta(Display*, XErrorEvent*) {
 using namespace X11;
 
 namespace {
-Retangulo Intersecao(const Retangulo& a, const Retangulo& b) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.largura, b.x + b.largura);
-    const int y1 = std::min(a.y + a.altura, b.y + b.altura);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-// The monitors XRandR (1.5 and later) lists; empty without it.
+// The monitors XRandR (1.5 and later) lists, each that makes sense; empty without it.
 std::vector<Monitor> MonitoresDoRandr(Display* d, Window raiz) {
     int evento = 0, erro = 0, maior = 0, menor = 0;
     if (!XRRQueryExtension(d, &evento, &erro) || !XRRQueryVersion(d, &maior, &menor) ||
@@ -136,21 +125,18 @@ std::vector<Monitor> MonitoresDoRandr(Display* d, Window raiz) {
     std::vector<Monitor> monitores;
     for (int i = 0; lidos && i < n; ++i) {
         const XRRMonitorInfo& m = lidos.get()[i];
-        monitores.push_back({{m.x, m.y, m.width, m.height}, {}, m.primary != 0});
+        const Retangulo inteiro = Valores::RetanguloDe(m.x, m.y, m.width, m.height);
+        if (!inteiro.vazio()) {
+            monitores.push_back({inteiro, {}, m.primary != 0});
+        }
     }
     return monitores;
 }
 
 // _NET_WORKAREA of the current desktop, which the window manager keeps free of panels.
 Retangulo AreaDeTrabalho(Display* d, Window raiz) {
-    const std::vector<long> areas = Itens(d, raiz, "_NET_WORKAREA", XA_CARDINAL);
-    const std::vector<long> atual = Itens(d, raiz, "_NET_CURRENT_DESKTOP", XA_CARDINAL);
-    const std::size_t i = 4 * (atual.empty() ? 0 : static_cast<std::size_t>(atual.front()));
-    if (areas.size() < i + 4) {
-        return {};
-    }
-    return {static_cast<int>(areas[i]), static_cast<int>(areas[i + 1]),
-            static_cast<int>(areas[i + 2]), static_cast<int>(areas[i + 3])};
+    return Valores::AreaDeTrabalho(Itens(d, raiz, "_NET_WORKAREA", XA_CARDINAL),
+                                   Itens(d, raiz, "_NET_CURRENT_DESKTOP", XA_CARDINAL));
 }
 
 // The scale as GTK reads it from the XSETTINGS manager, where one runs and states it.
@@ -187,7 +173,7 @@ std::vector<Monitor> Monitores() {
     }
     const Retangulo area = AreaDeTrabalho(d, raiz);
     for (Monitor& m : monitores) {
-        const Retangulo util = Intersecao(m.inteiro, area);
+        const Retangulo util = Valores::Intersecao(m.inteiro, area);
         m.util = area.vazio() || util.vazio() ? m.inteiro : util;
     }
     return monitores;
@@ -224,7 +210,7 @@ Retangulo AreaDaJanela(sf::WindowHandle alca) {
     if (erros.algum() || !medida) {
         return {};
     }
-    return {x, y, static_cast<int>(largura), static_cast<int>(altura)};
+    return Valores::RetanguloDe(x, y, largura, altura);
 }
 
 std::optional<double> EscalaDoSistema() {

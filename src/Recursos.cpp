@@ -7,6 +7,7 @@
 #include "Memoria.h"
 #include "Preparo.h"
 #include "Sfml.h"
+#include "TamanhoDaFigura.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/System/Err.hpp>
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <new>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -64,6 +66,41 @@ sf::Image Dobrada(const sf::Image& umX) {
     return dobrada;
 }
 
+// One line on stderr (through SFML's stream, so a picture read ahead keeps it for the screen
+// that shows it, as it keeps SFML's own) about a picture the game won't show.
+void NaoMostrada(const std::string& arquivo, sf::Vector2u tamanho, const char* porque) {
+    sf::err() << "Quirindal: a figura \"" << arquivo << "\" (" << tamanho.x << "x" << tamanho.y
+              << " pixels) não será mostrada: " << porque << std::endl;
+}
+
+// The one place a picture file is decoded, at `ampliacao` times its own size once held (2: it is
+// doubled). Refused before any pixel is decoded when its header states a side over
+// LadoMaximoDeFigura once held; a failure to allocate while decoding or doubling it means only
+// that it can't be shown. Either way it reads as a file that can't be read: false, `imagem` empty.
+bool DecodificaArquivo(sf::Image& imagem, const std::string& arquivo, unsigned ampliacao) {
+    const std::optional<sf::Vector2u> declarado = TamanhoDaFigura(arquivo);
+    const unsigned limite = LadoMaximoDeFigura / ampliacao;
+    if (declarado && (declarado->x > limite || declarado->y > limite)) {
+        const std::string porque = "grande demais (nesta escala, no máximo " +
+                                   std::to_string(limite) + "x" + std::to_string(limite) + ")";
+        NaoMostrada(arquivo, *declarado, porque.c_str());
+        return false;
+    }
+    try {
+        if (!Sfml::Carrega(imagem, arquivo)) {
+            return false;
+        }
+        if (ampliacao == 2 && imagem.getSize().x > 0 && imagem.getSize().y > 0) {
+            imagem = Dobrada(imagem);
+        }
+        return true;
+    } catch (const std::bad_alloc&) {
+        imagem = sf::Image();
+        NaoMostrada(arquivo, declarado.value_or(sf::Vector2u()), "falta memória");
+        return false;
+    }
+}
+
 // A sprite of a picture held at the run's density, shrunk back to the picture's 1x size.
 sf::Sprite NoTamanhoUmX(sf::Sprite figura) {
     const float reducao = 1.f / static_cast<float>(Densidade());
@@ -89,10 +126,20 @@ std::map<std::pair<std::string, unsigned>, Guardada>& Guardadas() {
 Preparo* preparoAtivo = nullptr;
 unsigned densidadeDoPreparo = 1;
 
+// The texture of a picture read; false when it can't be made, out of memory included.
+bool CriaTextura(sf::Texture& textura, const FiguraLida& lida) {
+    try {
+        return textura.loadFromImage(lida.imagem);
+    } catch (const std::bad_alloc&) {
+        NaoMostrada(lida.assinatura.arquivo, lida.imagem.getSize(), "falta memória");
+        return false;
+    }
+}
+
 // The texture of what was read; empty where nothing could be, as a picture that can't be
 // read shows nothing.
 void Guarda(Guardada& g, const FiguraLida& lida) {
-    if (!lida.lida || !g.textura.loadFromImage(lida.imagem)) {
+    if (!lida.lida || !CriaTextura(g.textura, lida)) {
         g.textura = sf::Texture();
     }
     g.textura.setSmooth(true);
@@ -152,16 +199,10 @@ FiguraLida Decodifica(const std::string& caminho, unsigned densidade) {
     FiguraLida f;
     f.densidade = densidade;
     f.assinatura = AssinaturaDe(caminho, densidade);
-    if (densidade == 1 || f.assinatura.arquivo != caminho) {
-        // The file itself: at 1x, or the 2x version.
-        f.lida = Sfml::Carrega(f.imagem, f.assinatura.arquivo);
-        return f;
-    }
-    sf::Image umX;
-    if (Sfml::Carrega(umX, caminho) && umX.getSize().x > 0 && umX.getSize().y > 0) {
-        f.imagem = Dobrada(umX);
-        f.lida = true;
-    }
+    // The file itself at 1x, or the 2x version; else the 1x file, doubled.
+    const bool doArquivo = densidade == 1 || f.assinatura.arquivo != caminho;
+    f.lida = DecodificaArquivo(f.imagem, f.assinatura.arquivo, doArquivo ? 1 : 2) &&
+             f.imagem.getSize().x > 0 && f.imagem.getSize().y > 0;
     return f;
 }
 
@@ -172,13 +213,19 @@ bool SuaveNaEscala(bool suave) { return suave || Escala::Atual() != Densidade();
 
 bool CarregaFigura(sf::Texture& textura, const std::string& caminho, bool suave) {
     const FiguraLida lida = Decodifica(caminho, Densidade());
-    const bool feita = lida.lida && textura.loadFromImage(lida.imagem);
+    const bool feita = lida.lida && CriaTextura(textura, lida);
     textura.setSmooth(SuaveNaEscala(suave));
     return feita;
 }
 
 sf::Texture CopiaNitida(const std::string& caminho) {
-    sf::Texture copia = Textura(caminho);
+    const sf::Texture& guardada = Textura(caminho);
+    sf::Texture copia;
+    try {
+        copia = guardada; // SFML copies through memory
+    } catch (const std::bad_alloc&) {
+        NaoMostrada(caminho, guardada.getSize(), "falta memória");
+    }
     copia.setSmooth(SuaveNaEscala(false));
     return copia;
 }
@@ -210,8 +257,8 @@ const sf::Image& Pixels(const std::string& caminho) {
     if (novo) {
         const std::optional<std::string> dobro =
             densidade > 1 ? VersaoEmDobro(caminho) : std::nullopt;
-        if (!dobro || !Sfml::Carrega(it->second, *dobro)) {
-            Sfml::Carrega(it->second, caminho);
+        if (!dobro || !DecodificaArquivo(it->second, *dobro, 1)) {
+            DecodificaArquivo(it->second, caminho, 1);
         }
     }
     return it->second;

@@ -42,6 +42,13 @@ namespace Recursos {
 // Texture pixels per 1x pixel in this run: 2 above scale 1, else 1.
 unsigned Densidade();
 
+// The longest side a picture may have once held at the run's density, so a 1x file doubled may
+// have half of it. The largest any screen shows is 1800 device pixels wide (the table at
+// density 2); four times that, to the next power of two, leaves a player's own art room to
+// spare, and every OpenGL driver of the last decade takes textures this large. A picture whose
+// file states more is refused before it is decoded, with a line on stderr, and shows nothing.
+constexpr unsigned LadoMaximoDeFigura = 8192;
+
 // The file a picture is read from at a density, as it is on disk now: the same file with the
 // same time and size is taken to hold the same picture.
 struct Assinatura {
@@ -64,7 +71,8 @@ struct FiguraLida {
 };
 
 // Reads the picture at `caminho` (its 1x name) at a density: only files and memory, no
-// OpenGL, so any thread may call it. SFML says on stderr why a file can't be read.
+// OpenGL, so any thread may call it. SFML says on stderr why a file can't be read; a picture
+// too large (LadoMaximoDeFigura) or short of memory is said so there too, and never throws.
 FiguraLida Decodifica(const std::string& caminho, unsigned densidade);
 
 // Reads the picture at `caminho` (its 1x name) into `textura` at the run's density. Smoothing

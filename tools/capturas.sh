@@ -8,7 +8,7 @@ set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 saida="${1:-$raiz/docs}"
 
-bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libgtest-dev libx11-dev libxrandr-dev libgl-dev xvfb xauth \
+bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libstb-dev libgtest-dev libx11-dev libxrandr-dev libgl-dev xvfb xauth \
     xdotool x11-utils libgl1-mesa-dri imagemagick python3
 cmake -S "$raiz" -B "$raiz/build-capturas" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$raiz/build-capturas" --target quirindal fecha_janela -j"$(nproc)"

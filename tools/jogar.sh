@@ -7,7 +7,7 @@
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libx11-dev libxrandr-dev libgl-dev
+bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libstb-dev libx11-dev libxrandr-dev libgl-dev
 cmake -S "$raiz" -B "$raiz/build" -DCMAKE_BUILD_TYPE=Release -DQUIRINDAL_TESTS=OFF >/dev/null
 cmake --build "$raiz/build" --target quirindal -j"$(nproc)"
 

@@ -11,7 +11,7 @@
 # bench/medir.py (--help lists them).
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libx11-dev libxrandr-dev libgl-dev libbenchmark-dev xvfb \
+bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libstb-dev libx11-dev libxrandr-dev libgl-dev libbenchmark-dev xvfb \
     libgl1-mesa-dri libx11-dev libxtst6 python3
 cmake -S "$raiz" -B "$raiz/build-bench" -DCMAKE_BUILD_TYPE=Release -DQUIRINDAL_TESTS=OFF \
     -DQUIRINDAL_BENCHMARKS=ON >/dev/null

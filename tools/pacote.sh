@@ -20,7 +20,7 @@ arvore="$pasta/arvore"
 
 # dpkg-dev and file: CPack finds the library dependencies with dpkg-shlibdeps. appstream: the
 # metainfo is written in the form of the system's AppStream (cmake/Instalacao.cmake).
-bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libx11-dev libxrandr-dev libgl-dev dpkg-dev file appstream >&2
+bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libstb-dev libx11-dev libxrandr-dev libgl-dev dpkg-dev file appstream >&2
 
 # All of Debian's hardening, bindnow included. CMake takes no CPPFLAGS: the preprocessor's
 # flags (fortify) go with the compiler's.

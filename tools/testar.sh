@@ -36,7 +36,7 @@ resumo() {
     printf '  %s\n' "${tempos[@]}"
 }
 
-bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libgtest-dev libbenchmark-dev \
+bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libstb-dev libgtest-dev libbenchmark-dev \
     xvfb xauth xdotool x11-utils x11-xserver-utils openbox xsettingsd libx11-dev libxrandr-dev \
     libgl-dev libgl1-mesa-dri imagemagick python3 \
     lintian desktop-file-utils appstream dpkg-dev file man-db reuse git

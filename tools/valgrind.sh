@@ -24,7 +24,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 
-bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libgtest-dev libxrandr-dev libgl-dev valgrind \
+bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libstb-dev libgtest-dev libxrandr-dev libgl-dev valgrind \
     xvfb xauth xdotool x11-utils libx11-dev libgl1-mesa-dri imagemagick python3
 
 if [ -z "$arvore" ]; then

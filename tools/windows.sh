@@ -32,7 +32,7 @@ umask 022
 export LC_ALL=C.UTF-8 TZ=UTC
 
 bash "$raiz/tools/instala.sh" g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
-    cmake make dpkg-dev xz-utils icoutils python3 wine wine64 >&2
+    cmake make dpkg-dev xz-utils icoutils python3 wine wine64 libstb-dev >&2
 
 # --- Debian's source packages, through a private apt configuration -------------------------
 # The machine's apt setup is left alone: a deb-src list made from its own deb entries, with

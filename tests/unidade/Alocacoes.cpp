@@ -9,12 +9,18 @@
 // Replaces the global allocator so tests can see whether a container gives its nodes back.
 namespace {
 std::ptrdiff_t vivos = 0;
-}
+std::size_t maiorBloco = static_cast<std::size_t>(-1);
+} // namespace
 
 std::ptrdiff_t BlocosVivos() { return vivos; }
 
+SemBlocosMaioresQue::SemBlocosMaioresQue(std::size_t bytes) : antes(maiorBloco) {
+    maiorBloco = bytes;
+}
+SemBlocosMaioresQue::~SemBlocosMaioresQue() { maiorBloco = antes; }
+
 void* operator new(std::size_t tamanho) {
-    void* p = std::malloc(tamanho == 0 ? 1 : tamanho);
+    void* p = tamanho > maiorBloco ? nullptr : std::malloc(tamanho == 0 ? 1 : tamanho);
     if (p == nullptr) {
         throw std::bad_alloc();
     }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using Plataforma::Moldura;
 using Plataforma::Monitor;
 
@@ -188,4 +190,57 @@ TEST(LugarDaJanela, CentradaSobreOMenuEInteiraNoMonitor) {
         EXPECT_EQ(lugar->x, c.lugar.x) << c.caso;
         EXPECT_EQ(lugar->y, c.lugar.y) << c.caso;
     }
+}
+
+// Whatever a system states, placing never overflows (UndefinedBehaviorSanitizer runs these) and
+// the corner never goes above or left of the usable area.
+TEST(LugarDaJanela, ValoresExtremosSemTransbordar) {
+    constexpr int Max = std::numeric_limits<int>::max(), Min = std::numeric_limits<int>::min();
+    const Monitor comum = Tela(0, 0, 1920, 1080);
+    const struct {
+        const char* caso;
+        Monitor monitor;
+        Retangulo sobre;
+        sf::Vector2u tamanho;
+        Moldura moldura;
+        sf::Vector2i lugar;
+    } casos[] = {
+        {"moldura INT_MAX", comum, comum.inteiro, {800, 600}, {Max, Max, Max, Max}, {0, 0}},
+        {"janela do tamanho de um unsigned",
+         comum,
+         comum.inteiro,
+         {std::numeric_limits<unsigned>::max(), 600},
+         {},
+         {0, 240}},
+        {"monitor no fim do int",
+         Tela(Max, Max, Max, Max),
+         {Max, Max, Max, Max},
+         {800, 600},
+         {},
+         {Max, Max}},
+        {"monitor no começo do int",
+         Tela(Min, Min, Max, Max),
+         {Min, Min, Max, Max},
+         {800, 600},
+         {},
+         {-1073742225, -1073742125}},
+        {"menu longe, fora do int",
+         comum,
+         {Max, Min, Max, Max},
+         {800, 600},
+         {1, 1, 20, 1},
+         {1118, 0}},
+    };
+    for (const auto& c : casos) {
+        const std::optional<sf::Vector2i> lugar =
+            LugarDaJanela(c.monitor, c.sobre, c.tamanho, c.moldura);
+        ASSERT_TRUE(lugar.has_value()) << c.caso;
+        EXPECT_EQ(lugar->x, c.lugar.x) << c.caso;
+        EXPECT_EQ(lugar->y, c.lugar.y) << c.caso;
+    }
+    const std::vector<Monitor> nosLimites{Tela(Max, Max, Max, Max), Tela(Min, Min, Max, Max, true)};
+    EXPECT_EQ(Indice(nosLimites, MonitorDoPonto(nosLimites, {Max, Max})), 0);
+    EXPECT_EQ(Indice(nosLimites, MonitorDoPonto(nosLimites, {-2, -2})), 1);
+    EXPECT_EQ(Indice(nosLimites, MonitorDoRetangulo(nosLimites, {Max, Max, Max, Max})), 0);
+    EXPECT_EQ(Indice(nosLimites, MonitorDoRetangulo(nosLimites, {Min, Min, Max, Max})), 1);
 }
