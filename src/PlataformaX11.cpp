@@ -113,7 +113,7 @@ using namespace X11;
 
 namespace {
 // The monitors XRandR (1.5 and later) lists, each that makes sense; empty without it.
-std::vector<Monitor> MonitoresDoRandr(Display* d, Window raiz) {
+std::vector<Monitor> MonitoresDoRandr(Display* d, Window raiz, const Retangulo& tela) {
     int evento = 0, erro = 0, maior = 0, menor = 0;
     if (!XRRQueryExtension(d, &evento, &erro) || !XRRQueryVersion(d, &maior, &menor) ||
         (maior == 1 && menor < 5)) {
@@ -125,7 +125,7 @@ std::vector<Monitor> MonitoresDoRandr(Display* d, Window raiz) {
     std::vector<Monitor> monitores;
     for (int i = 0; lidos && i < n; ++i) {
         const XRRMonitorInfo& m = lidos.get()[i];
-        const Retangulo inteiro = Valores::RetanguloDe(m.x, m.y, m.width, m.height);
+        const Retangulo inteiro = Valores::MonitorDe(m.x, m.y, m.width, m.height, tela);
         if (!inteiro.vazio()) {
             monitores.push_back({inteiro, {}, m.primary != 0});
         }
@@ -166,10 +166,11 @@ std::vector<Monitor> Monitores() {
     }
     const int numero = DefaultScreen(d);
     const Window raiz = RootWindow(d, numero);
-    std::vector<Monitor> monitores = MonitoresDoRandr(d, raiz);
+    const Retangulo tela{0, 0, DisplayWidth(d, numero), DisplayHeight(d, numero)};
+    std::vector<Monitor> monitores = MonitoresDoRandr(d, raiz, tela);
     if (std::none_of(monitores.begin(), monitores.end(),
                      [](const Monitor& m) { return m.principal; })) {
-        monitores.push_back({{0, 0, DisplayWidth(d, numero), DisplayHeight(d, numero)}, {}, true});
+        monitores.push_back({tela, {}, true});
     }
     const Retangulo area = AreaDeTrabalho(d, raiz);
     for (Monitor& m : monitores) {

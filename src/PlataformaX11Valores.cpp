@@ -20,6 +20,11 @@ Retangulo RetanguloDe(long x, long y, long largura, long altura) {
             static_cast<int>(altura)};
 }
 
+Retangulo MonitorDe(long x, long y, long largura, long altura, const Retangulo& tela) {
+    const Retangulo monitor = RetanguloDe(x, y, largura, altura);
+    return Intersecao(monitor, tela).vazio() ? Retangulo{} : monitor;
+}
+
 Retangulo AreaDeTrabalho(const std::vector<long>& areas, const std::vector<long>& atual) {
     const std::size_t desktops = areas.size() / 4;
     // Compared as a count of desktops, never multiplied first, so no index can wrap around.

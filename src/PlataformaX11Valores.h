@@ -25,6 +25,10 @@ constexpr long LadoMaximo = 32767;
 // is from 1 to LadoMaximo.
 Retangulo RetanguloDe(long x, long y, long largura, long altura);
 
+// A monitor XRandR lists at (x, y) of that size on a screen of `tela`: empty unless it is a sound
+// rectangle with some of it on the screen (windows placed on it would be out of sight).
+Retangulo MonitorDe(long x, long y, long largura, long altura, const Retangulo& tela);
+
 // The work area (_NET_WORKAREA: x, y, width and height for each desktop in turn) of the current
 // desktop (_NET_CURRENT_DESKTOP, its first item): desktop 0's when the current one isn't stated
 // or isn't listed. Empty when there is no sound rectangle for it.

@@ -5,7 +5,8 @@
 # Sets up, builds and runs every test: unit, drawing and end-to-end tests (licences, packages
 # and the source tarball included), a session of the real program under valgrind, the unit and
 # drawing tests again under AddressSanitizer and UBSan, so a leak, a bad access or undefined
-# behaviour fails the run, and the tests of the thread that reads pictures ahead under
+# behaviour fails the run (with the game itself given broken values by other programs), the
+# bytes other programs hand the game under clang's libFuzzer, and the tests of the thread that reads pictures ahead under
 # ThreadSanitizer, so a data race fails it too; then, on Debian 12, the Windows zip with its tests under Wine, and
 # this whole script again inside Debian 13 (SFML 2.6) and Debian testing (forky, SFML 3).
 #
@@ -51,8 +52,20 @@ ctest --test-dir "$raiz/build-testes" --output-on-failure -j"$nucleos"
 bash "$raiz/tools/valgrind.sh" --arvore "$raiz/build-testes"
 
 cmake -S "$raiz" -B "$raiz/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQUIRINDAL_SANITIZE=ON >/dev/null
-cmake --build "$raiz/build-asan" --target testes_unidade testes_desenho -j"$nucleos"
+cmake --build "$raiz/build-asan" --target testes_unidade testes_desenho quirindal fecha_janela \
+    -j"$nucleos"
 ctest --test-dir "$raiz/build-asan" --output-on-failure -j"$nucleos"
+
+# The bytes other programs hand the game (the desktop's settings, the properties of the root
+# window and of our windows, the X resources), fuzzed with clang's libFuzzer over a fixed number
+# of inputs, under AddressSanitizer and UBSan. The fuzzer's runtime comes with the clang of the
+# release (libclang-rt-<its version>-dev, only recommended by clang).
+bash "$raiz/tools/instala.sh" clang
+bash "$raiz/tools/instala.sh" "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
+CXX=clang++ cmake -S "$raiz" -B "$raiz/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUIRINDAL_FUZZ=ON -DQUIRINDAL_TESTS=OFF >/dev/null
+cmake --build "$raiz/build-fuzz" --target fuzz_valores -j"$nucleos"
+ctest --test-dir "$raiz/build-fuzz" --output-on-failure
 
 # The thread that reads pictures ahead, under ThreadSanitizer: the drawing tests that run it.
 # GCC 16's ThreadSanitizer (Debian testing) stops for good inside its own runtime in about half

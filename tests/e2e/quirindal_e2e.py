@@ -39,6 +39,7 @@ import argparse
 import ctypes
 import os
 import re
+import resource
 import shutil
 import signal
 import struct
@@ -721,13 +722,19 @@ class Mesa:
 class Programa:
     """The game running in a working folder; stdout and stderr go to files there."""
 
-    def __init__(self, caminho, cwd, env, lancador=(), argumentos=()):
+    def __init__(self, caminho, cwd, env, lancador=(), argumentos=(), memoria=None):
         self._saida = os.path.join(cwd, "saida.txt")
         self._erros = os.path.join(cwd, "erros.txt")
+
+        def antes_do_exec():
+            morre_com_o_pai()
+            if memoria is not None:
+                resource.setrlimit(resource.RLIMIT_AS, (memoria, memoria))
+
         with open(self._saida, "wb") as so, open(self._erros, "wb") as se:
             self.processo = subprocess.Popen(list(lancador) + [caminho] + list(argumentos),
                                              cwd=cwd, env=env, stdin=subprocess.DEVNULL,
-                                             stdout=so, stderr=se, preexec_fn=morre_com_o_pai)
+                                             stdout=so, stderr=se, preexec_fn=antes_do_exec)
 
     def vivo(self):
         return self.processo.poll() is None
@@ -841,12 +848,17 @@ class Sessao:
     xft_dpi: the desktop's Xft.dpi (a number or any text), set before the program starts;
     xsettings: what the desktop's settings manager publishes, a dict of settings served by
     xsettingsd or a GerenteDeAjustes; ponteiro: (x, y) on the screen, where the pointer is
-    put before the program starts."""
+    put before the program starts; antes: a function of the Sessao, called once the X server
+    is up and just before the program starts (what other programs state, set with xprop);
+    memoria: the program's address-space limit in bytes (RLIMIT_AS)."""
 
     def __init__(self, cfg=None, remover=(), substituir=None, tela="1280x1024x24", sem_pastas=(),
                  trocar_todos=None, gerenciador=None, monitores=None, argumentos=(),
-                 ambiente=None, xft_dpi=None, xsettings=None, ponteiro=None):
+                 ambiente=None, xft_dpi=None, xsettings=None, ponteiro=None, antes=None,
+                 memoria=None):
         self.config = cfg or config()
+        self._antes = antes
+        self._memoria = memoria
         self._ponteiro = ponteiro
         self._ajustes = Xsettingsd(xsettings) if isinstance(xsettings, dict) else xsettings
         self._argumentos = argumentos
@@ -873,9 +885,11 @@ class Sessao:
                 self.x("xdotool", "mousemove", "--sync", *map(str, self._ponteiro))
             self.mesa = Mesa(self.config.fixtures, self.config.fontes, self._remover,
                              self._substituir, self._sem_pastas, self._trocar_todos)
+            if self._antes is not None:
+                self._antes(self)
             self.programa = Programa(self.config.programa, self.mesa.dir,
                                      {**self.xvfb.env(), **self._ambiente},
-                                     self.config.lancador, self._argumentos)
+                                     self.config.lancador, self._argumentos, self._memoria)
         except BaseException:
             self.__exit__(None, None, None)
             raise

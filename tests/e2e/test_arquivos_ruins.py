@@ -6,10 +6,12 @@ the program ends cleanly, and each bad file is reported on stderr once, not on e
 
 import os
 import random
+import struct
 import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -70,6 +72,20 @@ def largo_demais(formato):
             ["convert", "-size", "%dx100" % LARGURA_DEMAIS, "xc:red", formato + ":-"],
             env=dict(os.environ, MAGICK_CONFIGURE_PATH=pasta), stdout=subprocess.PIPE,
             check=True).stdout
+
+
+def png_enorme(lado):
+    """A real lado x lado grey PNG, small on disk and lado * lado * 4 bytes decoded."""
+    linha = b"\0" + b"\x80" * lado  # no filter, then the row's pixels
+    z = zlib.compressobj(9)
+    dados = b"".join(z.compress(linha) for _ in range(lado)) + z.flush()
+
+    def pedaco(tipo, corpo):
+        return (struct.pack(">I", len(corpo)) + tipo + corpo
+                + struct.pack(">I", zlib.crc32(tipo + corpo)))
+
+    return (b"\x89PNG\r\n\x1a\n" + pedaco(b"IHDR", struct.pack(">IIBBBBB", lado, lado, 8, 0, 0, 0, 0))
+            + pedaco(b"IDAT", dados) + pedaco(b"IEND", b""))
 
 
 def vermelho(c):
@@ -193,6 +209,33 @@ class ArquivosRuinsTeste(e2e.CasoE2E):
         with e2e.Sessao(substituir={"Carta4.png": largo_demais("png"),
                                     "BG2.jpg": largo_demais("jpg")}) as s:
             self.percorre(s, marcas, ve_o_aviso=True, confere_mesa=self.sem_a_figura_4)
+
+    def test_figura_enorme_recusada_e_a_tela_abre(self):
+        # 16000x16000 takes 1 GB decoded, 4 GB doubled at 2x: under a 4 GiB address space
+        # that once ended the game as the menu read it ahead.
+        enorme = png_enorme(16000)
+        botao, titulo, tamanho, _ = ESCOLHA
+        for escala in (1, 2):
+            with self.subTest(escala=escala):
+                with e2e.Sessao(tela="3840x2160x24", argumentos=["--escala", str(escala)],
+                                substituir={"MudaCartasFundo.png": enorme},
+                                memoria=4 << 30) as s:
+                    menu = s.janela(TITULO_MENU)
+                    menu.clica(botao[0] * escala, botao[1] * escala)
+                    escolha = s.janela(titulo)
+                    e2e.wait_until(lambda: escolha.tamanho() == (tamanho[0] * escala,
+                                                                 tamanho[1] * escala))
+                    e2e.wait_until(lambda: "16000x16000" in s.programa.erros(),
+                                   mensagem="a figura enorme não foi relatada:\n%s"
+                                   % s.programa.erros())
+                    relato = [linha for linha in s.programa.erros().splitlines()
+                              if "16000x16000" in linha]
+                    self.assertEqual(len(relato), 1, relato)
+                    self.assertIn('"Imagens/MudaCartasFundo.png"', relato[0])
+                    escolha.fecha()
+                    escolha.espera_sumir()
+                    menu.clica(SAIR[0] * escala, SAIR[1] * escala)
+                    self.assertEqual(s.programa.espera_fim(), 0, s.programa.erros())
 
     def sem_a_figura_4(self, jogo):
         # Picked first, the picture that can't be shown took the first kind's place: those

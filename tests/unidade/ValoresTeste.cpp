@@ -18,8 +18,8 @@ bool Igual(const Retangulo& a, const Retangulo& b) {
     return a.x == b.x && a.y == b.y && a.largura == b.largura && a.altura == b.altura;
 }
 std::string Texto(const Retangulo& r) {
-    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.largura) +
-           "x" + std::to_string(r.altura);
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.largura) + "x" +
+           std::to_string(r.altura);
 }
 // Xlib hands 32-bit items over sign-extended: 4294967295 arrives as -1.
 constexpr long MaiorCardinal = -1;
@@ -51,6 +51,26 @@ TEST(ValoresDeFora, RetanguloSoDentroDosLimitesDoX) {
                                   static_cast<int>(c.largura), static_cast<int>(c.altura)}))
                 << c.caso << ": " << Texto(r);
         }
+    }
+}
+
+TEST(ValoresDeFora, MonitorSoComAlgoNaTela) {
+    const Retangulo tela{0, 0, 3840, 1080};
+    const struct {
+        const char* caso;
+        long x, y, largura, altura;
+        bool vale;
+    } casos[] = {
+        {"à direita", 1920, 0, 1920, 1080, true},
+        {"metade fora", 3000, 500, 1920, 1080, true},
+        {"1x1 no canto", 0, 0, 1, 1, true},
+        {"inteiro fora, à direita", 3840, 0, 1920, 1080, false},
+        {"inteiro fora, acima", 0, -1080, 1920, 1080, false},
+        {"longe", 5000, 5000, 1920, 1080, false},
+        {"largura 0", 0, 0, 0, 1080, false},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(!MonitorDe(c.x, c.y, c.largura, c.altura, tela).vazio(), c.vale) << c.caso;
     }
 }
 
