@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -88,14 +89,23 @@ std::optional<double> EscalaDoSistema() {
 }
 
 namespace {
-Retangulo DoRect(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+// Empty when its sides don't make sense; in a wider type, so no edge Windows states overflows.
+Retangulo DoRect(const RECT& r) {
+    const long long largura = static_cast<long long>(r.right) - r.left;
+    const long long altura = static_cast<long long>(r.bottom) - r.top;
+    constexpr long long maior = std::numeric_limits<int>::max();
+    if (largura <= 0 || altura <= 0 || largura > maior || altura > maior) {
+        return {};
+    }
+    return {r.left, r.top, static_cast<int>(largura), static_cast<int>(altura)};
+}
 } // namespace
 
 namespace {
 BOOL CALLBACK JuntaMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM lista) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
-    if (GetMonitorInfoW(monitor, &info)) {
+    if (GetMonitorInfoW(monitor, &info) && !DoRect(info.rcMonitor).vazio()) {
         reinterpret_cast<std::vector<Monitor>*>(lista)->push_back(
             {DoRect(info.rcMonitor), DoRect(info.rcWork),
              (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
