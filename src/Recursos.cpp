@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <map>
 #include <new>
+#include <ostream>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -67,10 +68,23 @@ sf::Image Dobrada(const sf::Image& umX) {
 }
 
 // One line on stderr (through SFML's stream, so a picture read ahead keeps it for the screen
-// that shows it, as it keeps SFML's own) about a picture the game won't show.
-void NaoMostrada(const std::string& arquivo, sf::Vector2u tamanho, const char* porque) {
-    sf::err() << "Quirindal: a figura \"" << arquivo << "\" (" << tamanho.x << "x" << tamanho.y
-              << " pixels) não será mostrada: " << porque << std::endl;
+// that shows it, as it keeps SFML's own) about a picture the game won't show: why, and the
+// largest side it could have had where that is why. Short of memory the line may be lost,
+// never the stream: it is left good for what SFML says next.
+void NaoMostrada(const std::string& arquivo, sf::Vector2u tamanho, const char* porque,
+                 unsigned limite = 0) {
+    try {
+        std::ostream& err = sf::err();
+        err << "Quirindal: a figura \"" << arquivo << "\" (" << tamanho.x << "x" << tamanho.y
+            << " pixels) não será mostrada: " << porque;
+        if (limite > 0) {
+            err << " (" << (limite < LadoMaximoDeFigura ? "nesta escala, " : "") << "no máximo "
+                << limite << "x" << limite << ")";
+        }
+        err << std::endl;
+    } catch (...) {
+    }
+    sf::err().clear();
 }
 
 // The one place a picture file is decoded, at `ampliacao` times its own size once held (2: it is
@@ -81,9 +95,7 @@ bool DecodificaArquivo(sf::Image& imagem, const std::string& arquivo, unsigned a
     const std::optional<sf::Vector2u> declarado = TamanhoDaFigura(arquivo);
     const unsigned limite = LadoMaximoDeFigura / ampliacao;
     if (declarado && (declarado->x > limite || declarado->y > limite)) {
-        const std::string porque = "grande demais (nesta escala, no máximo " +
-                                   std::to_string(limite) + "x" + std::to_string(limite) + ")";
-        NaoMostrada(arquivo, *declarado, porque.c_str());
+        NaoMostrada(arquivo, *declarado, "grande demais", limite);
         return false;
     }
     try {
