@@ -14,7 +14,6 @@ import struct
 import subprocess
 import sys
 import tempfile
-import unittest
 import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -215,7 +214,8 @@ class InstaladorSobWine(e2e.CasoE2E):
         self.assertFalse(os.path.exists(self.unix(pasta)), "a pasta ficou")
         self.assertEqual(self.atalhos(), [], "o atalho ficou")
         self.assertEqual(self.do_quirindal(), {}, "a entrada ficou")
-        # NSIS's copy of the uninstaller in %TEMP% goes when Windows next starts: start it.
+        # NSIS's copy of the uninstaller in %TEMP% asks to be deleted when Windows next starts
+        # (granted to administrators, as everyone is under Wine): start it again.
         self.wine("wineboot", "-r")
         self.espera()
         self.assertEqual(sorted(self.retrato() ^ antes), [], "sobrou ou sumiu do disco C:")
@@ -327,7 +327,7 @@ class InstaladorSobWine(e2e.CasoE2E):
 
     def test_paginas_em_portugues_e_o_jogo_ao_concluir(self):
         antes = self.retrato()
-        cfg = windows.config(os.path.join(RAIZ), programa=OPCOES.instalador)
+        cfg = windows.config(RAIZ, programa=OPCOES.instalador)
         with e2e.Sessao(cfg=cfg, tela=windows.TELA_1X,
                         ambiente=windows.ambiente(self.prefixo)) as s:
             # NSIS adds each page's caption, a blank with these pages, to the title.
