@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Makes a release of the commit checked out: the source tarball, the Debian packages for
-# Debian 12, Debian 13 and Debian testing (forky), the Windows zip and SHA256SUMS, in build-lancamento/quirindal-<version>/, whose path it prints
+# Debian 12, Debian 13 and Debian testing (forky), the Windows installer and zip, and SHA256SUMS, in build-lancamento/quirindal-<version>/, whose path it prints
 # as its last line (everything else goes to stderr). A user checks the files with
 #     sha256sum -c SHA256SUMS
 # in that folder. With --so-fonte DIR, it only makes the tarball of the last commit in DIR and
@@ -57,7 +57,10 @@ if [ "$so_fonte" -eq 0 ]; then
     cp "$raiz"/build-trixie/quirindal_"$versao"_*.deb "$pasta/debian13/"
     bash "$raiz/tools/debian.sh" forky >&2
     cp "$raiz"/build-forky/quirindal_"$versao"_*.deb "$pasta/debian-testing-forky/"
-    cp "$(bash "$raiz/tools/windows.sh" | tail -n 1)" "$pasta/"
+    # windows.sh's last two lines: the installer, then the zip.
+    bash "$raiz/tools/windows.sh" | tail -n 2 | while IFS= read -r feito; do
+        cp "$feito" "$pasta/"
+    done
 fi
 
 (cd "$pasta" && find . -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort |

@@ -6,8 +6,9 @@
 # and the source tarball included), a session of the real program under valgrind, the unit and
 # drawing tests again under AddressSanitizer and UBSan, so a leak, a bad access or undefined
 # behaviour fails the run (with the game itself given broken values by other programs), the
-# bytes other programs hand the game under clang's libFuzzer, and the tests of the thread that reads pictures ahead under
-# ThreadSanitizer, so a data race fails it too; then, on Debian 12, the Windows zip with its tests under Wine, and
+# bytes other programs hand the game under clang's libFuzzer, and the tests of the thread that
+# reads pictures ahead under ThreadSanitizer, so a data race fails it too; then, on Debian 12,
+# the Windows zip and installer with their tests under Wine, and
 # this whole script again inside Debian 13 (SFML 2.6) and Debian testing (forky, SFML 3).
 #
 #   bash tools/testar.sh                    # everything: what CI runs
@@ -89,16 +90,23 @@ if [ "$so_esta_maquina" -eq 1 ]; then
 fi
 
 # --- Windows ----------------------------------------------------------------------------------
-# The Windows zip, cross-built from Debian 12's own source packages and MinGW-w64, then its
-# tests (ctest label "windows"): the exe's header, the game under Wine, the zip rebuilt from
-# two clones. Other systems lack those exact packages: the stage is skipped, and says so.
+# The Windows zip and installer, cross-built from Debian 12's own source packages, MinGW-w64
+# and NSIS, then their tests (ctest label "windows"): the exe's header, the game under Wine,
+# the installer under Wine (install, play, uninstall, install over an earlier version), both
+# rebuilt from two clones. Other systems lack those exact packages: the stage is skipped, and
+# says so.
 codinome="$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}")"
 if [ "$codinome" = bookworm ]; then
-    zip_windows="$(bash "$raiz/tools/windows.sh" | tail -n 1)"
-    cmake -S "$raiz" -B "$raiz/build-testes" -DQUIRINDAL_ZIP_WINDOWS="$zip_windows" >/dev/null
+    # windows.sh's last two lines: the installer's path, then the zip's.
+    feitos_windows="$(bash "$raiz/tools/windows.sh" | tail -n 2)"
+    instalador_windows="$(head -n 1 <<<"$feitos_windows")"
+    zip_windows="$(tail -n 1 <<<"$feitos_windows")"
+    cmake -S "$raiz" -B "$raiz/build-testes" -DQUIRINDAL_ZIP_WINDOWS="$zip_windows" \
+        -DQUIRINDAL_INSTALADOR_WINDOWS="$instalador_windows" >/dev/null
     ctest --test-dir "$raiz/build-testes" --output-on-failure -j"$nucleos" -L windows
-    # The tree's other tests don't depend on the zip: leave it as configured above.
-    cmake -S "$raiz" -B "$raiz/build-testes" -UQUIRINDAL_ZIP_WINDOWS >/dev/null
+    # The tree's other tests don't depend on them: leave it as configured above.
+    cmake -S "$raiz" -B "$raiz/build-testes" -UQUIRINDAL_ZIP_WINDOWS \
+        -UQUIRINDAL_INSTALADOR_WINDOWS >/dev/null
     fim_de_etapa "Windows"
 else
     echo "Windows: etapa PULADA: o build do Windows precisa do Debian 12 (bookworm);" \

@@ -4,17 +4,20 @@
 
 # Builds the Windows release on Debian 12: quirindal-<version>-win64.zip, one folder
 # Quirindal/ with a self-contained quirindal.exe (SFML, FreeType and the C++ runtime linked
-# in statically), Imagens/, Fontes/, LEIAME.txt and the licence texts. Everything comes from
-# Debian's archive: the MinGW-w64 cross compiler, and Debian's own source packages of SFML
-# and FreeType, built here. Those two builds are kept in build-windows/dependencias and
-# reused; a second run only rebuilds the game. The zip's path is the last line printed.
+# in statically), Imagens/, Fontes/, LEIAME.txt and the licence texts; and, from the same
+# files, the installer quirindal-<version>-win64-instalador.exe (NSIS, see
+# tools/instalador_windows.sh). Everything comes from Debian's archive: the MinGW-w64 cross
+# compiler, NSIS, and Debian's own source packages of SFML and FreeType, built here. Those
+# two builds are kept in build-windows/dependencias and reused; a second run only rebuilds
+# the game. The last two lines printed are the installer's path, then the zip's.
 #
 #   QUIRINDAL_BUILD_WINDOWS         build folder (default: build-windows in the repository)
 #   QUIRINDAL_DEPENDENCIAS_WINDOWS  where FreeType and SFML are built and kept (default:
 #                                   dependencias/ in the build folder); may be shared
 #
-# The same commit gives the same zip byte for byte, whatever the folder, clock, time zone,
-# locale or umask: dates come from the last commit, names are sorted, modes are fixed.
+# The same commit gives the same zip and the same installer byte for byte, whatever the
+# folder, clock, time zone, locale or umask: dates come from the last commit, names are
+# sorted, modes are fixed.
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QUIRINDAL_BUILD_WINDOWS:-$raiz/build-windows}"
@@ -32,7 +35,7 @@ umask 022
 export LC_ALL=C.UTF-8 TZ=UTC
 
 bash "$raiz/tools/instala.sh" g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
-    cmake make dpkg-dev xz-utils icoutils python3 wine wine64 libstb-dev >&2
+    cmake make dpkg-dev xz-utils icoutils python3 wine wine64 nsis libstb-dev >&2
 
 # --- Debian's source packages, through a private apt configuration -------------------------
 # The machine's apt setup is left alone: a deb-src list made from its own deb entries, with
@@ -169,4 +172,9 @@ for etapa in fontes_debian freetype sfml jogo monta_pasta; do
 done
 zip="$build/quirindal-$(versao)-win64.zip"
 python3 "$raiz/tools/zip_fixo.py" --data "$(bash "$raiz/tools/epoca.sh")" "$build/zip" Quirindal "$zip" >&2
+instalador="$(bash "$raiz/tools/instalador_windows.sh" --versao "$(versao)" \
+    --origem "$build/zip/Quirindal" --icone "$build/jogo/windows/quirindal.ico" \
+    --saida "$build/quirindal-$(versao)-win64-instalador.exe" | tail -n 1)"
+echo "windows.sh: instalador pronto em ${SECONDS} s" >&2
+echo "$instalador"
 echo "$zip"

@@ -16,8 +16,10 @@ import zipfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import quirindal_e2e as e2e
+import windows_e2e as windows
 from quirindal_e2e import (BOTAO, CORINGA, FUNDO_MENU, TITULO_JOGO, TITULO_MENU, VERSO, near,
                            slot)
+from windows_e2e import SAIR, TELA_1X, vezes
 
 # --programa (the harness's own option) is the Linux build, the reference for the pixels.
 OPCOES = e2e.opcoes_proprias("zip", "prefixo", "versao", caminhos=("zip", "prefixo"))
@@ -25,25 +27,12 @@ OPCOES = e2e.opcoes_proprias("zip", "prefixo", "versao", caminhos=("zip", "prefi
 # A fresh Wine prefix takes a while to set itself up.
 PRIMEIRA_VEZ = 300
 
-JOGAR, TUTORIAL, MUDAR_CARTAS, SOBRE, SAIR = (400, 120), (400, 220), (400, 320), (400, 420), (400, 520)
+JOGAR, TUTORIAL, MUDAR_CARTAS, SOBRE = (400, 120), (400, 220), (400, 320), (400, 420)
 COMPRAR, SAIR_DO_JOGO = (275, 505), (625, 505)
 
 # Windows at 200 %: its system DPI, and a screen the game's biggest windows fit at 2x.
 DPI_200 = 192
-TELA_1X, TELA_4K = "1280x1024x24", "3840x2160x24"
-
-# Same pictures, same FreeType, same Mesa underneath: the two menus come out identical. A
-# sliver of slack for rounding; a missing picture or font changes thousands of pixels.
-DIFERENCA_POR_CANAL = 2
-PIXELS_DIFERENTES = 0.0001
-
-
-def vezes(ponto, escala):
-    return ponto[0] * escala, ponto[1] * escala
-
-
-def diferentes(a, b):
-    return a.diferentes(b, DIFERENCA_POR_CANAL)
+TELA_4K = "3840x2160x24"
 
 
 def menu_com_fixturas(img, escala=1):
@@ -54,8 +43,7 @@ def menu_com_fixturas(img, escala=1):
 class WindowsSobWine(e2e.CasoE2E):
     @classmethod
     def setUpClass(cls):
-        os.environ.update({"WINEPREFIX": OPCOES.prefixo, "WINEDEBUG": "-all",
-                           "WINEDLLOVERRIDES": "mscoree,mshtml="})  # no Mono or Gecko offers
+        os.environ.update(windows.ambiente(OPCOES.prefixo))
         cls.pasta = tempfile.mkdtemp(prefix="quirindal-windows-")
         # The zip as a player unzips it, and a copy with the tests' solid-colour pictures.
         with zipfile.ZipFile(OPCOES.zip) as z:
@@ -82,8 +70,7 @@ class WindowsSobWine(e2e.CasoE2E):
     @classmethod
     def tearDownClass(cls):
         # Its wineserver must not outlive the folder it keeps the registry in.
-        subprocess.run(["wineserver", "-k"], env=dict(os.environ, WINEPREFIX=cls.prefixo_200),
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        windows.encerra_o_wine(cls.prefixo_200)
         shutil.rmtree(cls.pasta, ignore_errors=True)
 
     @classmethod
@@ -94,18 +81,11 @@ class WindowsSobWine(e2e.CasoE2E):
                               cwd=cls.vazia, env=env, stdin=subprocess.DEVNULL,
                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=timeout)
 
-    def config(self, pasta_do_jogo, linux=False):
-        """Pictures and fonts from the unzipped game; the exe through Wine, or the Linux build."""
-        c = e2e.config()
-        programa = c.programa if linux else os.path.join(pasta_do_jogo, "quirindal.exe")
-        return e2e.Config(programa, c.fecha, os.path.join(pasta_do_jogo, "Imagens"),
-                          os.path.join(pasta_do_jogo, "Fontes"), lancador=[] if linux else ["wine"])
-
     def inicia_fora(self, pasta_do_jogo, escala=1, tela=TELA_1X):
         """The exe started in a working folder holding neither Imagens/ nor Fontes/; at scale 2
         in the 200 % prefix."""
         ambiente = {} if escala == 1 else {"WINEPREFIX": self.prefixo_200}
-        return self.inicia(cfg=self.config(pasta_do_jogo), sem_pastas=("Imagens", "Fontes"),
+        return self.inicia(cfg=windows.config(pasta_do_jogo), sem_pastas=("Imagens", "Fontes"),
                            tela=tela, ambiente=ambiente)
 
     def test_opcoes_respondem_no_terminal(self):
@@ -134,30 +114,11 @@ class WindowsSobWine(e2e.CasoE2E):
 
     def menus_iguais(self, escala, tela):
         # The Linux build in a working folder with the same pictures and fonts.
-        argumentos = [] if escala == 1 else ["--escala", str(escala)]
-        with e2e.Sessao(cfg=self.config(self.jogo, linux=True), tela=tela,
-                        argumentos=argumentos) as linux:
-            menu = linux.janela(TITULO_MENU)
-            esperado = menu.espera_desenho(lambda i: i.pixel(310, 100) != (0, 0, 0))
-            esperado = menu.espera_desenho(lambda i: diferentes(i, esperado) == 0)
-            menu.clica(*vezes(SAIR, escala))
-            self.assertEqual(linux.programa.espera_fim(), 0, linux.programa.erros())
-
+        esperado = windows.menu_do_linux(self.jogo, escala, tela)
         s = self.inicia_fora(self.jogo, escala, tela)
         menu = s.janela(TITULO_MENU, timeout=60)
         self.assertEqual(menu.tamanho(), (800 * escala, 600 * escala))
-        limite = int(PIXELS_DIFERENTES * esperado.largura * esperado.altura)
-        ultimo = []
-
-        def parecido(img):
-            ultimo[:] = [diferentes(img, esperado)]
-            return ultimo[0] <= limite
-
-        try:
-            menu.espera_desenho(parecido, timeout=60)
-        except AssertionError:
-            self.fail("o menu sob o Wine difere do menu do Linux em %d pixels (tolerados %d)"
-                      % (ultimo[0], limite))
+        windows.espera_menu_igual(self, menu, esperado)
         menu.clica(*vezes(SAIR, escala))
         self.assertEqual(s.programa.espera_fim(60), 0, s.programa.erros())
         self.assertNotIn("Failed", s.programa.erros())

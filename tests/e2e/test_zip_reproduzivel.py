@@ -1,10 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Quirindal developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The Windows zip is reproducible: the last commit, cloned twice at different paths (one with
-spaces) and built at different times under different time zones, locales and umasks, gives
-the same zip byte for byte. The FreeType and SFML builds (tools/windows.sh's cache) are
-shared by both."""
+"""The Windows zip and installer are reproducible: the last commit, cloned twice at different
+paths (one with spaces) and built at different times under different time zones, locales and
+umasks, gives the same zip and the same installer byte for byte. The FreeType and SFML builds
+(tools/windows.sh's cache) are shared by both."""
 
 import os
 import shutil
@@ -29,10 +29,10 @@ BUILDS = [
 
 
 class ZipReproduzivel(unittest.TestCase):
-    def test_dois_clones_dao_o_mesmo_zip(self):
+    def test_dois_clones_dao_o_mesmo_zip_e_o_mesmo_instalador(self):
         pasta = tempfile.mkdtemp(prefix="quirindal-reproduzivel-")
         self.addCleanup(shutil.rmtree, pasta, True)
-        zips = []
+        builds = []
         for subpasta, env_extra, mascara in BUILDS:
             clone = os.path.join(pasta, subpasta)
             subprocess.run(["git", "clone", "-q", "--depth", "1", "file://" + OPCOES.fonte, clone],
@@ -46,10 +46,15 @@ class ZipReproduzivel(unittest.TestCase):
                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, check=True)
             finally:
                 os.umask(antiga)
-            zips.append(r.stdout.decode().strip().splitlines()[-1])
-        with open(zips[0], "rb") as a, open(zips[1], "rb") as b:
-            linhas = diferencas.compara(a.read(), b.read())
-        self.assertEqual(linhas, [], "os zips diferem:\n" + "\n".join(linhas))
+            # The installer's path, then the zip's.
+            builds.append(r.stdout.decode().strip().splitlines()[-2:])
+        for i, qual in enumerate(("instalador", "zip")):
+            with self.subTest(qual):
+                a, b = (b[i] for b in builds)
+                self.assertNotEqual(a, b)
+                with open(a, "rb") as a, open(b, "rb") as b:
+                    linhas = diferencas.compara(a.read(), b.read(), qual)
+                self.assertEqual(linhas, [], "diferem:\n" + "\n".join(linhas))
 
 
 if __name__ == "__main__":

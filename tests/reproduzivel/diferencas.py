@@ -63,15 +63,24 @@ def _abre(nome, dados):
     return None
 
 
+def _onde_difere(a, b):
+    """Where two blobs that are no archive part: sizes, the differing bytes' count and range."""
+    posicoes = [i for i, (x, y) in enumerate(zip(a, b)) if x != y]
+    texto = "%d × %d bytes" % (len(a), len(b))
+    if posicoes:
+        texto += ", %d bytes diferem entre 0x%x e 0x%x" % (len(posicoes), posicoes[0], posicoes[-1])
+    return texto
+
+
 def compara(a, b, onde=""):
     """Lines naming every difference between the archive bytes a and b."""
     if a == b:
         return []
     ma, mb = _abre(onde, a), _abre(onde, b)
     if ma is None or mb is None:
-        return ["%s: conteúdo difere (sha256 %s… × %s…)" % (
+        return ["%s: conteúdo difere (sha256 %s… × %s…; %s)" % (
             onde or "arquivo", hashlib.sha256(a).hexdigest()[:12],
-            hashlib.sha256(b).hexdigest()[:12])]
+            hashlib.sha256(b).hexdigest()[:12], _onde_difere(a, b))]
     linhas = []
     nomes_a, nomes_b = [n for n, _, _ in ma], [n for n, _, _ in mb]
     for n in sorted(set(nomes_a) ^ set(nomes_b)):
