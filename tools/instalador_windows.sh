@@ -6,7 +6,7 @@
 # (pacote/windows/quirindal.nsi). tools/windows.sh runs it on the folder it zips; the tests
 # run it on the same files with another version, to have an earlier install to replace.
 #
-#   instalador_windows.sh --versao 1.2.0 --origem PASTA --icone quirindal.ico --saida SAIDA.exe
+#   instalador_windows.sh --versao 1.3.0 --origem PASTA --icone quirindal.ico --saida SAIDA.exe
 #
 # The same files give the same installer byte for byte: they are installed in sorted order,
 # and every file carries the time from tools/epoca.sh (NSIS keeps each file's time, and sets

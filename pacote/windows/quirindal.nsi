@@ -7,7 +7,7 @@
 ; what was put. Silent with /S, as package managers run it.
 ;
 ; Defines given by the script:
-;   VERSAO   the project's version, 1.2.0
+;   VERSAO   the project's version, 1.3.0
 ;   ORIGEM   the folder holding the files to install (the zip's Quirindal/)
 ;   LISTAS   the folder holding arquivos.nsh and remocao.nsh, made from ORIGEM
 ;   ICONE    the game's .ico
