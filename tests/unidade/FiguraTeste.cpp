@@ -58,8 +58,9 @@ class Figuras : public ::testing::Test {
     fs::path pasta;
 };
 
-// A PNG's signature and header chunk, stating a size, and no pixels at all: only the header
-// can tell its size, as decoding it would fail.
+// A PNG's signature, its header chunk stating a size, and an empty first data chunk (where
+// newer readers of the header stop): no pixels at all, so only the header can tell its size,
+// and decoding it would fail.
 std::string SoCabecalhoPng(unsigned largura, unsigned altura) {
     std::string png = "\x89PNG\r\n\x1a\n";
     const auto numero = [&](unsigned n) {
@@ -73,6 +74,9 @@ std::string SoCabecalhoPng(unsigned largura, unsigned altura) {
     numero(altura);
     png += std::string("\x08\x02\x00\x00\x00", 5); // 8-bit RGB
     numero(0);                                     // CRC, which readers of the header skip
+    numero(0);
+    png += "IDAT";
+    numero(0);
     return png;
 }
 } // namespace
