@@ -16,8 +16,16 @@
 #include <string>
 #include <vector>
 
+// Every function on the way from an open to the real one is left out of ThreadSanitizer's
+// instrumentation, and calls no function that isn't (the counters below are plain variables
+// under GCC's atomic builtins, not std::atomic, whose members are functions at -O0):
+// ThreadSanitizer's symbolizer opens files while it writes a report, holding its own locks,
+// and an instrumented function entered then waits on them forever (GCC 14 and 16: a race
+// report became a hang).
+#define SEM_TSAN __attribute__((no_sanitize_thread))
+
 namespace {
-std::atomic<long> arquivosAbertos{0};
+long arquivosAbertos = 0; // __atomic builtins only, as the others on the way of an open
 std::atomic<long> texturasCriadas{0};
 
 // The names opened while a NomesAbertos lives, in order, in room of our own: the opens come
@@ -26,35 +34,35 @@ constexpr int MaisNomes = 4096;
 constexpr std::size_t TamanhoDoNome = 256;
 struct NomeGuardado {
     char texto[TamanhoDoNome];
-    std::atomic<bool> escrito{false};
+    bool escrito;
 };
 NomeGuardado nomes[MaisNomes];
-std::atomic<int> proximoNome{0};
-std::atomic<bool> guardandoNomes{false};
+int proximoNome = 0;
+bool guardandoNomes = false;
 
-void Conta(const char* caminho) {
-    ++arquivosAbertos;
-    if (guardandoNomes && caminho != nullptr) {
-        const int i = proximoNome++;
+SEM_TSAN void Conta(const char* caminho) {
+    __atomic_fetch_add(&arquivosAbertos, 1, __ATOMIC_SEQ_CST);
+    if (__atomic_load_n(&guardandoNomes, __ATOMIC_SEQ_CST) && caminho != nullptr) {
+        const int i = __atomic_fetch_add(&proximoNome, 1, __ATOMIC_SEQ_CST);
         if (i < MaisNomes) {
             std::strncpy(nomes[i].texto, caminho, TamanhoDoNome - 1);
             nomes[i].texto[TamanhoDoNome - 1] = '\0';
-            nomes[i].escrito.store(true, std::memory_order_release);
+            __atomic_store_n(&nomes[i].escrito, true, __ATOMIC_RELEASE);
         }
     }
 }
 
 // The next definition of a function, past ours.
-template <class F> F Seguinte(const char* nome) {
+template <class F> SEM_TSAN F Seguinte(const char* nome) {
     return reinterpret_cast<F>(dlsym(RTLD_NEXT, nome));
 }
 
-mode_t ModoDe(int flags, va_list& args) {
+SEM_TSAN mode_t ModoDe(int flags, va_list& args) {
     return (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(args, int)) : 0;
 }
 
 // open and open64 alike: count, then hand over with the mode when there is one.
-int Abre(const char* nome, const char* caminho, int flags, va_list& args) {
+SEM_TSAN int Abre(const char* nome, const char* caminho, int flags, va_list& args) {
     Conta(caminho);
     const mode_t modo = ModoDe(flags, args);
     using Open = int (*)(const char*, int, ...);
@@ -71,46 +79,48 @@ void GeraTexturasContando(GLsizei n, GLuint* nomes) {
 }
 } // namespace
 
-Aberturas Aberturas::agora() { return {arquivosAbertos.load(), texturasCriadas.load()}; }
+Aberturas Aberturas::agora() {
+    return {__atomic_load_n(&arquivosAbertos, __ATOMIC_SEQ_CST), texturasCriadas.load()};
+}
 
 NomesAbertos::NomesAbertos() {
     for (NomeGuardado& n : nomes) {
-        n.escrito = false;
+        __atomic_store_n(&n.escrito, false, __ATOMIC_SEQ_CST);
     }
-    proximoNome = 0;
-    guardandoNomes = true;
+    __atomic_store_n(&proximoNome, 0, __ATOMIC_SEQ_CST);
+    __atomic_store_n(&guardandoNomes, true, __ATOMIC_SEQ_CST);
 }
 
-NomesAbertos::~NomesAbertos() { guardandoNomes = false; }
+NomesAbertos::~NomesAbertos() { __atomic_store_n(&guardandoNomes, false, __ATOMIC_SEQ_CST); }
 
 std::vector<std::string> NomesAbertos::lista() const {
     std::vector<std::string> lista;
-    const int n = std::min(proximoNome.load(), MaisNomes);
-    for (int i = 0; i < n; ++i) {
-        if (nomes[i].escrito.load(std::memory_order_acquire)) {
+    const int abertos = __atomic_load_n(&proximoNome, __ATOMIC_SEQ_CST);
+    for (int i = 0; i < std::min(abertos, MaisNomes); ++i) {
+        if (__atomic_load_n(&nomes[i].escrito, __ATOMIC_ACQUIRE)) {
             lista.emplace_back(nomes[i].texto);
         }
     }
-    if (proximoNome.load() > MaisNomes) {
+    if (abertos > MaisNomes) {
         lista.emplace_back("(more files than were kept)");
     }
     return lista;
 }
 
 extern "C" {
-FILE* fopen(const char* caminho, const char* modo) {
+SEM_TSAN FILE* fopen(const char* caminho, const char* modo) {
     Conta(caminho);
     static const auto real = Seguinte<FILE* (*)(const char*, const char*)>("fopen");
     return real(caminho, modo);
 }
 
-FILE* fopen64(const char* caminho, const char* modo) {
+SEM_TSAN FILE* fopen64(const char* caminho, const char* modo) {
     Conta(caminho);
     static const auto real = Seguinte<FILE* (*)(const char*, const char*)>("fopen64");
     return real(caminho, modo);
 }
 
-int open(const char* caminho, int flags, ...) {
+SEM_TSAN int open(const char* caminho, int flags, ...) {
     va_list args;
     va_start(args, flags);
     const int fd = Abre("open", caminho, flags, args);
@@ -118,7 +128,7 @@ int open(const char* caminho, int flags, ...) {
     return fd;
 }
 
-int open64(const char* caminho, int flags, ...) {
+SEM_TSAN int open64(const char* caminho, int flags, ...) {
     va_list args;
     va_start(args, flags);
     const int fd = Abre("open64", caminho, flags, args);
@@ -126,7 +136,7 @@ int open64(const char* caminho, int flags, ...) {
     return fd;
 }
 
-int openat(int pasta, const char* caminho, int flags, ...) {
+SEM_TSAN int openat(int pasta, const char* caminho, int flags, ...) {
     Conta(caminho);
     va_list args;
     va_start(args, flags);
