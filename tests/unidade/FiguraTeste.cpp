@@ -5,6 +5,7 @@
 // be had for want of memory is only a picture not shown.
 #include "Alocacoes.h"
 #include "Recursos.h"
+#include "Sfml.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/System/Err.hpp>
@@ -49,7 +50,7 @@ class Figuras : public ::testing::Test {
     // A plain picture of that size, saved in the format its name says.
     std::string salva(const std::string& nome, unsigned largura, unsigned altura) const {
         sf::Image imagem;
-        imagem.create(largura, altura, sf::Color(200, 40, 40));
+        Sfml::Preenche(imagem, {largura, altura}, sf::Color(200, 40, 40));
         const std::string caminho = (pasta / nome).string();
         EXPECT_TRUE(imagem.saveToFile(caminho)) << caminho;
         return caminho;
