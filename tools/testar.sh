@@ -69,21 +69,13 @@ cmake --build "$raiz/build-fuzz" --target fuzz_valores -j"$nucleos"
 ctest --test-dir "$raiz/build-fuzz" --output-on-failure
 
 # The thread that reads pictures ahead, under ThreadSanitizer: the drawing tests that run it.
-# GCC 16's ThreadSanitizer (Debian testing) stopped for good inside its own runtime in about half
-# the runs of these tests, every thread asleep and the main one waiting on the runtime's own
-# lock; GCC 14 did so once. Caught under GCC 14: the runtime symbolizing a report (one it then
-# suppresses, in Mesa) opened a file through the drawing tests' counter of opens, whose
-# instrumented code waited on that lock. The counter is now left out of the instrumentation
-# (tests/desenho/Aberturas.cpp); until GCC 16 is tried again with it, the stage runs with GCC 12
-# and 14 (Debian 12 and 13), which check the same code.
-if [ "$(gcc -dumpversion | cut -d. -f1)" -lt 16 ]; then
-    cmake -S "$raiz" -B "$raiz/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DQUIRINDAL_SANITIZE_THREAD=ON \
-        >/dev/null
-    cmake --build "$raiz/build-tsan" --target testes_desenho -j"$nucleos"
-    ctest --test-dir "$raiz/build-tsan" --output-on-failure -R '^desenho_preparo$'
-else
-    echo "ThreadSanitizer omitido com o GCC $(gcc -dumpversion): ver tools/testar.sh."
-fi
+# Their counter of file opens is left out of the instrumentation (tests/desenho/Aberturas.cpp):
+# the runtime opens files while it symbolizes a report, and instrumented code there waited on
+# the runtime's own lock forever (GCC 16 in about half the runs, GCC 14 once).
+cmake -S "$raiz" -B "$raiz/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DQUIRINDAL_SANITIZE_THREAD=ON \
+    >/dev/null
+cmake --build "$raiz/build-tsan" --target testes_desenho -j"$nucleos"
+ctest --test-dir "$raiz/build-tsan" --output-on-failure -R '^desenho_preparo$'
 fim_de_etapa "esta máquina"
 
 if [ "$so_esta_maquina" -eq 1 ]; then
