@@ -3,12 +3,15 @@
 
 #include "Janela.h"
 
+#include "Arranque.h"
 #include "Escala.h"
 #include "Icone.h"
+#include "Preparo.h"
 #include "Sfml.h"
 #include "Texto.h"
 
 #include <algorithm>
+#include <iostream>
 #include <limits>
 
 namespace {
@@ -198,9 +201,10 @@ JanelaDeTela::~JanelaDeTela() {
     abertas.erase(std::remove(abertas.begin(), abertas.end(), this), abertas.end());
 }
 
-void JanelaDeTela::abre(unsigned largura, unsigned altura, const char* tituloUtf8) {
+bool JanelaDeTela::abre(unsigned largura, unsigned altura, const char* tituloUtf8) {
     close();
     nativa.reset();
+    RecadosDeNovaTela();
     // Last among the windows opened, as it is opened last.
     std::vector<const JanelaDeTela*>& abertas = Abertas();
     abertas.erase(std::remove(abertas.begin(), abertas.end(), this), abertas.end());
@@ -216,15 +220,21 @@ void JanelaDeTela::abre(unsigned largura, unsigned altura, const char* tituloUtf
             nativa->poeEm(*lugar);
         }
         create(nativa->alca());
-        if (!setActive(true) || !nativa->desenhadaPeloSfml()) {
+        if (!setActive(true)) {
+            return naoAbriu(tituloUtf8);
+        }
+        if (nativa->desenhadaPeloSfml()) {
+            setVisible(true); // SFML shows a window it takes over, but doesn't say it does
+        } else {
             close(); // a window of SFML's own, placed by setPosition, will do
             nativa.reset();
-        } else {
-            setVisible(true); // SFML shows a window it takes over, but doesn't say it does
         }
     }
     if (!nativa) {
         Sfml::CriaJanela(*this, tamanho, Utf8(tituloUtf8), sf::Style::Titlebar | sf::Style::Close);
+        if (!setActive(true)) {
+            return naoAbriu(tituloUtf8); // SFML has shown it: gone at once
+        }
         if (const auto lugar = LugarDaJanela(destino.monitor, destino.sobre, getSize(),
                                              Plataforma::MolduraDe(Sfml::Alca(*this)))) {
             setPosition(*lugar);
@@ -232,4 +242,12 @@ void JanelaDeTela::abre(unsigned largura, unsigned altura, const char* tituloUtf
     }
     setView(VistaEmUmX(tamanho, escala));
     PoeIcone(*this);
+    return true;
+}
+
+bool JanelaDeTela::naoAbriu(const char* tituloUtf8) {
+    close();
+    nativa.reset();
+    std::cerr << Arranque::SemContextoNaJanela(tituloUtf8) << std::endl;
+    return false;
 }

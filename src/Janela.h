@@ -33,17 +33,22 @@ class JanelaDeTela : public sf::RenderWindow {
     JanelaDeTela(const JanelaDeTela&) = delete;
     JanelaDeTela& operator=(const JanelaDeTela&) = delete;
 
-    // Opens (or opens again) the window, `largura` x `altura` 1x pixels.
-    void abre(unsigned largura, unsigned altura, const char* tituloUtf8);
+    // Opens (or opens again) the window, `largura` x `altura` 1x pixels. False, with one line
+    // on stderr saying so, when OpenGL gives it no context: the window is then closed, never
+    // shown.
+    bool abre(unsigned largura, unsigned altura, const char* tituloUtf8);
 
   private:
+    // Closes what was made of a window that got no context, and says so.
+    bool naoAbriu(const char* tituloUtf8);
+
     // The window the platform made for SFML to draw in, where it makes one.
     std::unique_ptr<Plataforma::JanelaNativa> nativa;
 };
 
-inline void AbreJanela(JanelaDeTela& janela, unsigned largura, unsigned altura,
+inline bool AbreJanela(JanelaDeTela& janela, unsigned largura, unsigned altura,
                        const char* tituloUtf8) {
-    janela.abre(largura, altura, tituloUtf8);
+    return janela.abre(largura, altura, tituloUtf8);
 }
 
 // A screen's window size, in its own 1x pixels.
@@ -62,8 +67,8 @@ constexpr Tamanho MaiorTamanho{
     std::max({TamanhoDoMenu.altura, TamanhoDoJogo.altura, TamanhoDoTutorial.altura,
               TamanhoDoSobre.altura, TamanhoDaEscolha.altura})};
 
-inline void AbreJanela(JanelaDeTela& janela, Tamanho tamanho, const char* tituloUtf8) {
-    janela.abre(tamanho.largura, tamanho.altura, tituloUtf8);
+inline bool AbreJanela(JanelaDeTela& janela, Tamanho tamanho, const char* tituloUtf8) {
+    return janela.abre(tamanho.largura, tamanho.altura, tituloUtf8);
 }
 
 // Where windows open. A window's place is where the top-left corner of its frame goes; a

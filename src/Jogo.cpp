@@ -277,7 +277,9 @@ void TelaDoJogo::desenha(sf::RenderTarget& janela) {
 
 void TelaJogo(const sf::Texture& TexC1, const sf::Texture& TexC2, const sf::Texture& TexC3) {
     JanelaDeTela window;
-    AbreJanela(window, TamanhoDoJogo, "Quirindal!");
+    if (!AbreJanela(window, TamanhoDoJogo, "Quirindal!")) {
+        return; // it said why
+    }
     TelaDoJogo tela(TexC1, TexC2, TexC3);
     RodaTela(window, tela);
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quirindal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Arranque.h"
 #include "Escala.h"
 #include "Janela.h"
 #include "Menu.h"
@@ -17,11 +18,17 @@ int main(int argc, char* argv[]) {
         std::cerr << resposta.erro;
         return resposta.status;
     }
+    // Where the game can't draw, one line says why, before any window or thread exists.
+    const Arranque::Veredito veredito = Arranque::Julga(Plataforma::ProvaOpenGl());
+    if (veredito.status != 0) {
+        Plataforma::LigaTerminal();
+        std::cerr << veredito.linha << std::endl;
+        return veredito.status;
+    }
     ProcuraPastaDeDados();
     const std::optional<double> doSistema = Plataforma::EscalaDoSistema();
     // Fitted to the monitor the menu opens on.
     Escala::Define(Escala::Escolhe(resposta.escala, doSistema, MonitorDeInicio().util,
                                    {MaiorTamanho.largura, MaiorTamanho.altura}));
-    TelaMenu();
-    return 0;
+    return TelaMenu() ? 0 : 1;
 }

@@ -149,15 +149,18 @@ std::vector<std::string> FigurasDasTelas() {
     return figuras;
 }
 
-void TelaMenu() {
+bool TelaMenu() {
     // Every screen's pictures are read on a thread of their own meanwhile: the menu's while
     // its window opens, the others' while it waits for a click. It stops when the menu closes,
     // after the window has gone.
     const Recursos::Preparacao preparacao(FigurasDoMenu(), FigurasDasTelas());
     JanelaDeTela window;
-    AbreJanela(window, TamanhoDoMenu, "Menu de Opções");
+    if (!AbreJanela(window, TamanhoDoMenu, "Menu de Opções")) {
+        return false;
+    }
     TelaDoMenu menu;
     menu.adianta = true;
     menu.estado.carregaCartasPadrao();
     RodaTela(window, menu);
+    return true;
 }

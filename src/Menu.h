@@ -70,5 +70,5 @@ std::vector<std::string> FigurasDoMenu();
 std::vector<std::string> FigurasDasTelas();
 
 // Opens the menu window and runs it until it is closed, reading every screen's pictures
-// ahead meanwhile.
-void TelaMenu();
+// ahead meanwhile. False when its window couldn't be opened (it got no OpenGL context).
+bool TelaMenu();

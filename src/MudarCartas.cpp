@@ -195,7 +195,9 @@ void TelaDeEscolha::desenha(sf::RenderTarget& janela) { cena.desenha(janela, est
 void TelaMudarCartas(sf::Texture& ImgC1, sf::Texture& ImgC2, sf::Texture& ImgC3, int& controle1,
                      int& controle2) {
     JanelaDeTela window;
-    AbreJanela(window, TamanhoDaEscolha, "Mudar Cartas");
+    if (!AbreJanela(window, TamanhoDaEscolha, "Mudar Cartas")) {
+        return; // it said why
+    }
     TelaDeEscolha tela(ImgC1, ImgC2, ImgC3, controle1, controle2);
     RodaTela(window, tela);
 }

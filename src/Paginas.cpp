@@ -82,7 +82,9 @@ void CenaSobre::desenha(sf::RenderTarget& janela) const {
 namespace {
 template <class Cena> void AbreLeitura(Tamanho tamanho, const char* titulo) {
     JanelaDeTela window;
-    AbreJanela(window, tamanho, titulo);
+    if (!AbreJanela(window, tamanho, titulo)) {
+        return; // it said why
+    }
     TelaDeLeitura<Cena> tela;
     RodaTela(window, tela);
 }

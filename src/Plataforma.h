@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Arranque.h"
+
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/WindowHandle.hpp>
 
@@ -13,10 +15,12 @@
 #include <vector>
 
 // What differs between the systems the game runs on. CMake builds, on Windows,
-// PlataformaWindows.cpp; elsewhere (Linux with X11): PlataformaLinux.cpp (the program's folder,
-// the console, --help's words), PlataformaX11.cpp (the desktop as X11 describes it: monitors,
-// pointer, window frames, the scale), PlataformaX11Xsettings.cpp (the XSETTINGS manager's
-// bytes) and PlataformaX11Janelas.cpp (the game's own windows); and Plataforma.cpp everywhere.
+// PlataformaWindows.cpp and PlataformaWindowsOpenGl.cpp (whether OpenGL can be had); elsewhere
+// (Linux with X11): PlataformaLinux.cpp (the program's folder, the console, --help's words),
+// PlataformaX11.cpp (the desktop as X11 describes it: monitors, pointer, window frames, the
+// scale), PlataformaX11Xsettings.cpp (the XSETTINGS manager's bytes), PlataformaX11Janelas.cpp
+// (the game's own windows) and PlataformaX11OpenGl.cpp (whether the display and OpenGL can
+// serve the game); and Plataforma.cpp everywhere.
 // Everything else is the same code on every system.
 namespace Plataforma {
 
@@ -109,6 +113,11 @@ void AtendeJanelas();
 // Whether another program destroyed the window (X11 lets any client do it; SFML doesn't say),
 // since it was last asked. The game then ends that window's screen as if it had been closed.
 bool FoiDestruida(sf::WindowHandle janela);
+
+// Tries, before any window is made, what the game needs to draw: the window system, and an
+// OpenGL context of its own made current there, stating its version. What it found, step by
+// step, for Arranque::Julga. SFML would abort, crash or draw nothing where these fail.
+Arranque::Achados ProvaOpenGl();
 
 } // namespace Plataforma
 

@@ -9,6 +9,9 @@
 #include "Plataforma.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <memory>
 
 #include <vector>
 
@@ -51,6 +54,10 @@ class ErrosContados {
     unsigned long inicio;
     int (*anterior)(Display*, XErrorEvent*);
 };
+
+// A visual OpenGL can draw to, double-buffered, 8 bits a channel: what SFML picks for the
+// default context settings. Null when the screen has none.
+std::unique_ptr<XVisualInfo, LiberaX> VisualDoOpenGl(Display* d);
 
 // _NET_FRAME_EXTENTS: the frame the window manager draws (or will draw) around the window.
 Moldura LeMoldura(Display* d, Window janela);

@@ -232,13 +232,8 @@ std::unique_ptr<JanelaNativa> CriaJanelaNativa(sf::Vector2u tamanho,
     if (d == nullptr) {
         return nullptr;
     }
-    const int numeroDaTela = DefaultScreen(d);
-    const Window raiz = RootWindow(d, numeroDaTela);
-    // A visual OpenGL can draw to, double-buffered, 8 bits a channel: what SFML picks for the
-    // default context settings.
-    int pedido[] = {
-        GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8, None};
-    const std::unique_ptr<XVisualInfo, LiberaX> visual(glXChooseVisual(d, numeroDaTela, pedido));
+    const Window raiz = DefaultRootWindow(d);
+    const std::unique_ptr<XVisualInfo, LiberaX> visual = VisualDoOpenGl(d);
     if (!visual) {
         return nullptr;
     }

@@ -37,6 +37,12 @@
 // what it was, for a plain string, as for std::cerr written from many threads. Checked with
 // SFML 2.5.1, 2.6.2 and 3.1.0 on GCC 12 and 14 (PreparoTeste, run under ThreadSanitizer).
 // Where no thread can be started, nothing is read ahead and every picture is read when asked.
+//
+// What goes straight on is said once per screen: SFML reports some failures (a texture it can't
+// make, a context it can't activate) on every frame, which at rest or while drawing would fill
+// the terminal, the session's log or the journal. Each message (SFML ends each with a flush)
+// goes out the first time the screen says it; at most MensagensPorTela different ones, then one
+// line that the rest is left out.
 class Preparo {
   public:
     using Leitura = std::function<Recursos::FiguraLida(const std::string& caminho)>;
@@ -49,6 +55,7 @@ class Preparo {
     // Reads the pictures with `le`, in order, on a thread of its own: `jaAgora` at once,
     // `depois` after continua().
     Preparo(std::vector<std::string> jaAgora, std::vector<std::string> depois, Leitura le);
+    static constexpr std::size_t MensagensPorTela = 20;
     // Asks the thread to stop (para) and waits for it: at most the picture at hand.
     ~Preparo();
     Preparo(const Preparo&) = delete;
@@ -88,6 +95,9 @@ class Preparo {
     std::streambuf* anterior = nullptr; // sf::err()'s own buffer
     std::thread fio;
 };
+
+// A screen opens: each of SFML's messages may be said once more.
+void RecadosDeNovaTela();
 
 // While one lives, SFML's messages written on this thread are kept in `destino` instead of
 // written out. It takes effect while a Preparo lives (its buffer stands in sf::err()'s place).

@@ -207,11 +207,55 @@ class ErrosDoSfml {
         }
         return n;
     }
+    // How many times `marca` was written.
+    int ocorrencias(const std::string& marca) const {
+        int n = 0;
+        const std::string t = texto.str();
+        for (auto p = t.find(marca); p != std::string::npos; p = t.find(marca, p + 1)) {
+            ++n;
+        }
+        return n;
+    }
 
   private:
     std::ostringstream texto;
     std::streambuf* antes;
 };
+
+// SFML says some failures on every frame (a texture it can't make, a context it can't
+// activate): each message goes out once per screen, and no screen says more than a few.
+TEST(Preparo, CadaMensagemUmaVezPorTela) {
+    const ErrosDoSfml erros;
+    Leitor leitor;
+    const Preparo preparo({}, {}, leitor.leitura());
+    const std::string contexto = "Failed to activate the window's context\n";
+    const std::string textura = "Failed to create texture, invalid size (0x0)\n";
+    RecadosDeNovaTela();
+    for (int quadro = 0; quadro < 1000; ++quadro) {
+        sf::err() << "Failed to activate the window's context" << std::endl;
+        sf::err() << "Failed to create texture, invalid size (" << 0 << "x" << 0 << ")"
+                  << std::endl;
+    }
+    EXPECT_EQ(erros.ocorrencias(contexto), 1);
+    EXPECT_EQ(erros.ocorrencias(textura), 1);
+    // A message of two lines, written in pieces, is one message: said whole, once.
+    for (int quadro = 0; quadro < 3; ++quadro) {
+        sf::err() << "Failed to load image\n"
+                  << "    Provided path: a.png" << std::endl;
+    }
+    EXPECT_EQ(erros.ocorrencias("Failed to load image\n    Provided path: a.png\n"), 1);
+
+    RecadosDeNovaTela(); // the next screen may say it again
+    sf::err() << "Failed to activate the window's context" << std::endl;
+    EXPECT_EQ(erros.ocorrencias(contexto), 2);
+
+    RecadosDeNovaTela();
+    for (int i = 0; i < 1000; ++i) {
+        sf::err() << "mensagem " << i << std::endl;
+    }
+    EXPECT_EQ(erros.ocorrencias("mensagem "), static_cast<int>(Preparo::MensagensPorTela));
+    EXPECT_EQ(erros.ocorrencias("omitidas"), 1);
+}
 
 // A picture file replaced for the length of a test, then put back as it was.
 class FiguraTrocada {

@@ -387,12 +387,14 @@ class Xvfb:
     titles and icons, and windows stay exactly where programs put them), or "openbox", a real
     one started on it, which frames and places windows as on a desktop. monitores: RandR
     monitors as (name, x, y, width, height), the first marked primary, as xrandr
-    --setmonitor makes them; None leaves the server's single screen."""
+    --setmonitor makes them; None leaves the server's single screen. opcoes: more of the
+    server's own options (["-extension", "GLX"]: a server without OpenGL)."""
 
-    def __init__(self, tela="1280x1024x24", gerenciador=None, monitores=None):
+    def __init__(self, tela="1280x1024x24", gerenciador=None, monitores=None, opcoes=()):
         self.tela = tela
         self.gerenciador = gerenciador
         self.monitores = monitores
+        self.opcoes = list(opcoes)
         self.processo = None
         self.processo_gerenciador = None
         self.display = None
@@ -406,7 +408,7 @@ class Xvfb:
             # program connecting during a reset fails to open the display.
             self.processo = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(escrita), "-screen", "0", self.tela, "-nolisten", "tcp",
-                 "-noreset"],
+                 "-noreset"] + self.opcoes,
                 pass_fds=(escrita,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                 stderr=self.registro, preexec_fn=morre_com_o_pai)
             os.close(escrita)
@@ -850,12 +852,13 @@ class Sessao:
     xsettingsd or a GerenteDeAjustes; ponteiro: (x, y) on the screen, where the pointer is
     put before the program starts; antes: a function of the Sessao, called once the X server
     is up and just before the program starts (what other programs state, set with xprop);
-    memoria: the program's address-space limit in bytes (RLIMIT_AS)."""
+    memoria: the program's address-space limit in bytes (RLIMIT_AS); servidor: more options
+    for Xvfb."""
 
     def __init__(self, cfg=None, remover=(), substituir=None, tela="1280x1024x24", sem_pastas=(),
                  trocar_todos=None, gerenciador=None, monitores=None, argumentos=(),
                  ambiente=None, xft_dpi=None, xsettings=None, ponteiro=None, antes=None,
-                 memoria=None):
+                 memoria=None, servidor=()):
         self.config = cfg or config()
         self._antes = antes
         self._memoria = memoria
@@ -868,7 +871,7 @@ class Sessao:
         self._substituir = substituir
         self._sem_pastas = sem_pastas
         self._trocar_todos = trocar_todos
-        self.xvfb = Xvfb(tela, gerenciador, monitores)
+        self.xvfb = Xvfb(tela, gerenciador, monitores, servidor)
         self.mesa = None
         self.programa = None
 

@@ -72,10 +72,10 @@ class OpcoesTeste(unittest.TestCase):
 
     def test_sem_argumentos_tenta_abrir_a_janela(self):
         # The control for the cases above: with nothing to answer, the game goes for the X
-        # display, and without one SFML says so and aborts.
+        # display, and without one says so in a line of its own and ends with 1.
         r = roda(_args.programa, [], self.pasta)
-        self.assertNotEqual(r.returncode, 0)
-        self.assertIn("X11 display", r.stderr.decode("utf-8", "replace"))
+        self.assertEqual(r.returncode, 1)
+        self.assertIn("DISPLAY", r.stderr.decode("utf-8", "replace"))
         self.assertEqual(r.stdout, b"")
 
 

@@ -1,0 +1,171 @@
+# SPDX-FileCopyrightText: 2026 The Quirindal developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Where the game can't draw: no display, a display that isn't there, an X server without GLX,
+OpenGL that gives no context. Each time one line of the game's own says why, the status is 1,
+no window is ever shown, and stderr holds a handful of lines at most. A later window that gets
+no context doesn't open, and the menu carries on.
+
+    test_inicio.py --programa build/quirindal --fecha build/fecha_janela \\
+        --sem-contexto build/libsem_contexto.so
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import quirindal_e2e as e2e  # noqa: E402
+from quirindal_e2e import BOTAO, TITULO_JOGO, TITULO_MENU, near  # noqa: E402
+
+_args = e2e.opcoes_proprias("sem-contexto", caminhos=["sem_contexto"])
+
+# Lines on stderr that aren't the game's: Mesa's own about a driver it can't load (two or
+# three), SFML's about vertical sync on Xvfb. A flood is thousands.
+ALHEIAS_NO_MAXIMO = 5
+
+
+def linhas(texto):
+    return [l for l in texto.splitlines() if l.strip()]
+
+
+def do_jogo(texto):
+    return [l for l in linhas(texto) if l.startswith("Quirindal:")]
+
+
+def display_livre():
+    """A display number no X server on this machine answers."""
+    for n in range(6000, 7000):
+        if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists(
+                "/tmp/.X%d-lock" % n):
+            return ":%d" % n
+    raise RuntimeError("nenhum número de tela livre")
+
+
+class Mapas:
+    """Every window the X server maps while it runs (xev on the root window's children)."""
+
+    def __init__(self, sessao):
+        self.registro = tempfile.TemporaryFile()
+        self.processo = subprocess.Popen(
+            ["xev", "-root", "-event", "substructure"], env=sessao.xvfb.env(),
+            stdin=subprocess.DEVNULL, stdout=self.registro, stderr=subprocess.DEVNULL,
+            preexec_fn=e2e.morre_com_o_pai)
+        time.sleep(0.3)  # xev has selected its events
+
+    def mapeadas(self):
+        e2e.encerra(self.processo)
+        self.registro.seek(0)
+        texto = self.registro.read().decode("utf-8", "replace")
+        self.registro.close()
+        return texto.count("MapNotify event")
+
+
+class InicioTeste(e2e.CasoE2E):
+    def roda_sem_x(self, display):
+        """The game with DISPLAY as given (None: unset), in an empty folder."""
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "XAUTHORITY")}
+        if display is not None:
+            env["DISPLAY"] = display
+        with tempfile.TemporaryDirectory(prefix="quirindal-inicio-") as pasta:
+            inicio = time.monotonic()
+            r = subprocess.run([e2e.config().programa], cwd=pasta, env=env,
+                               stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, timeout=60)
+            return r, time.monotonic() - inicio
+
+    def confere_linha(self, status, erros, saida, deve_dizer):
+        self.assertEqual(status, 1, "stderr:\n" + erros)
+        self.assertEqual(saida, "")
+        jogo = do_jogo(erros)
+        self.assertEqual(len(jogo), 1, "uma linha do jogo, não:\n" + erros)
+        for parte in deve_dizer:
+            self.assertIn(parte, jogo[0])
+        alheias = len(linhas(erros)) - 1
+        self.assertLessEqual(alheias, ALHEIAS_NO_MAXIMO, erros)
+        print("\n    %s (%d linhas alheias)" % (jogo[0], alheias), file=sys.stderr)
+
+    def test_sem_tela(self):
+        livre = display_livre()
+        for display, deve_dizer in [(None, ["DISPLAY não está definida"]),
+                                    ("", ["DISPLAY não está definida"]),
+                                    (livre, ['DISPLAY="%s"' % livre])]:
+            with self.subTest(display=display):
+                r, segundos = self.roda_sem_x(display)
+                self.confere_linha(r.returncode, r.stderr.decode("utf-8", "replace"),
+                                   r.stdout.decode("utf-8", "replace"), deve_dizer)
+                print("    %.3f s" % segundos, file=sys.stderr)
+
+    def sem_opengl(self, servidor=(), ambiente=None):
+        """The game on an X server where OpenGL fails: its status, stderr, the windows mapped,
+        and the time it took; None where OpenGL worked after all (the menu showed)."""
+        s = self.inicia(servidor=servidor, ambiente=ambiente,
+                        antes=lambda s: setattr(s, "mapas", Mapas(s)))
+        inicio = time.monotonic()
+        status = s.programa.espera_fim(timeout=30) if not self._menu_aparece(s) else None
+        segundos = time.monotonic() - inicio
+        mapeadas = s.mapas.mapeadas()
+        return status, s.programa.erros(), s.programa.saida(), mapeadas, segundos
+
+    def _menu_aparece(self, s):
+        try:
+            e2e.wait_until(lambda: not s.programa.vivo() or s.janelas(TITULO_MENU), timeout=30)
+        except AssertionError:
+            self.fail("nem terminou nem abriu o menu em 30 s; stderr:\n" + s.programa.erros())
+        return s.programa.vivo()
+
+    def test_sem_opengl(self):
+        vazia = tempfile.mkdtemp(prefix="quirindal-sem-drivers-")
+        self.addCleanup(os.rmdir, vazia)
+        casos = [
+            ("servidor sem GLX", ["-extension", "GLX"], {}, ["OpenGL", "GLX"]),
+            # Xvfb, as Xorg, refuses indirect GLX unless started with +iglx.
+            ("GLX indireto recusado", [], {"LIBGL_ALWAYS_INDIRECT": "1"},
+             ["OpenGL", "LIBGL_ALWAYS_INDIRECT"]),
+            ("pasta de drivers vazia", [], {"LIBGL_DRIVERS_PATH": vazia},
+             ["OpenGL", "LIBGL_DRIVERS_PATH"]),
+        ]
+        for nome, servidor, ambiente, deve_dizer in casos:
+            with self.subTest(caso=nome):
+                status, erros, saida, mapeadas, segundos = self.sem_opengl(servidor, ambiente)
+                if status is None:
+                    self.skipTest("%s: o OpenGL deste sistema funcionou assim mesmo" % nome)
+                self.confere_linha(status, erros, saida, deve_dizer)
+                self.assertEqual(mapeadas, 0, "uma janela foi mostrada")
+                print("    %.3f s" % segundos, file=sys.stderr)
+
+    def test_janela_sem_contexto_nao_abre_e_o_menu_segue(self):
+        s = self.inicia(ambiente={"LD_PRELOAD": _args.sem_contexto,
+                                  "QUIRINDAL_SEM_CONTEXTO_EM": TITULO_JOGO})
+        menu = s.janela(TITULO_MENU)
+        menu.espera_desenho(lambda img: near(img.pixel(310, 100), BOTAO))
+        menu.clica(400, 120)  # Jogar
+        e2e.wait_until(lambda: do_jogo(s.programa.erros()),
+                       mensagem="a janela sem contexto não foi relatada")
+        self.assertEqual(s.janelas(TITULO_JOGO), [])
+        self.assertIn('"%s"' % TITULO_JOGO, do_jogo(s.programa.erros())[0])
+        # The menu goes on: it draws, and opens a window that does get a context.
+        for x in range(300, 560, 20):
+            s.x("xdotool", "mousemove", "--window", str(menu.id), str(x), "300")
+        menu.espera_desenho(lambda img: near(img.pixel(310, 100), BOTAO))
+        menu.clica(400, 220)  # Tutorial
+        tutorial = s.janela("Tutorial")
+        tutorial.fecha()
+        tutorial.espera_sumir()
+        menu.clica(400, 120)  # Jogar again: refused again, said again
+        e2e.wait_until(lambda: len(do_jogo(s.programa.erros())) == 2)
+        menu.clica(400, 520)  # Sair
+        self.assertEqual(s.programa.espera_fim(), 0)
+        erros = s.programa.erros()
+        self.assertEqual(len(do_jogo(erros)), 2, erros)
+        # SFML's own about each refused context (four lines on SFML 2.5), said once per opening
+        # and not on the menu's every frame since.
+        self.assertLessEqual(len(linhas(erros)) - 2, 20, erros)
+
+
+if __name__ == "__main__":
+    e2e.principal()
