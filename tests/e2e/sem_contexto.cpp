@@ -21,16 +21,24 @@ using Procura = void (*(*)(const GLubyte*))();
 
 template <class F> F Real(const char* nome) { return reinterpret_cast<F>(dlsym(RTLD_NEXT, nome)); }
 
-// The drawable is the window refused: one of ours with that title. A pbuffer or a window
-// that isn't there only fails XFetchName (the game's X error handler drops the error).
+// The drawable is the window refused: one of ours with that title (_NET_WM_NAME, UTF-8). A
+// pbuffer or a window that isn't there only fails the request (the game's X error handler
+// drops the error).
 bool Recusada(Display* d, GLXDrawable desenho) {
     const char* recusada = std::getenv("QUIRINDAL_SEM_CONTEXTO_EM");
     if (recusada == nullptr || desenho == None) {
         return false;
     }
-    char* nome = nullptr;
-    const bool igual =
-        XFetchName(d, desenho, &nome) != 0 && nome != nullptr && std::strcmp(nome, recusada) == 0;
+    Atom tipo = None;
+    int formato = 0;
+    unsigned long quantos = 0, resto = 0;
+    unsigned char* nome = nullptr;
+    const int lido = XGetWindowProperty(d, desenho, XInternAtom(d, "_NET_WM_NAME", False), 0, 256,
+                                        False, XInternAtom(d, "UTF8_STRING", False), &tipo,
+                                        &formato, &quantos, &resto, &nome);
+    const bool igual = lido == Success && nome != nullptr && formato == 8 &&
+                       quantos == std::strlen(recusada) &&
+                       std::memcmp(nome, recusada, quantos) == 0;
     if (nome != nullptr) {
         XFree(nome);
     }

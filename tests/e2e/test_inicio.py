@@ -138,6 +138,18 @@ class InicioTeste(e2e.CasoE2E):
                 self.assertEqual(mapeadas, 0, "uma janela foi mostrada")
                 print("    %.3f s" % segundos, file=sys.stderr)
 
+    def test_menu_sem_contexto_termina_com_1(self):
+        # The probe's own context works; the menu's window is refused one all the same, after
+        # SFML took it over. SFML 2.5 maps a window it takes over as it makes the window's
+        # context, so it is on the screen for that moment, and gone with the game: no fallback.
+        s = self.inicia(ambiente={"LD_PRELOAD": _args.sem_contexto,
+                                  "QUIRINDAL_SEM_CONTEXTO_EM": TITULO_MENU},
+                        antes=lambda s: setattr(s, "mapas", Mapas(s)))
+        status = s.programa.espera_fim(timeout=30)
+        self.assertLessEqual(s.mapas.mapeadas(), 1, "mais de uma janela foi mostrada")
+        self.confere_linha(status, s.programa.erros(), s.programa.saida(),
+                           ['"%s"' % TITULO_MENU, "OpenGL"])
+
     def test_janela_sem_contexto_nao_abre_e_o_menu_segue(self):
         s = self.inicia(ambiente={"LD_PRELOAD": _args.sem_contexto,
                                   "QUIRINDAL_SEM_CONTEXTO_EM": TITULO_JOGO})
