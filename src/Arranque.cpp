@@ -18,8 +18,8 @@ std::string NaTela(const Achados& a) {
 
 // What the player can do about a failed context, where what the game sees tells the likely
 // cause: the environment sending Mesa where this display can't follow (the software driver is
-// looked for in LIBGL_DRIVERS_PATH too), or, with Mesa, a hardware driver that won't serve,
-// where its software drawing needs none.
+// looked for in LIBGL_DRIVERS_PATH too, and chosen by GALLIUM_DRIVER), or, with Mesa, a
+// hardware driver that won't serve, where its software drawing needs none.
 std::string Dica(const Achados& a) {
     if (a.indireto) {
         return ": LIBGL_ALWAYS_INDIRECT pede OpenGL indireto, que os servidores X recusam por "
@@ -28,6 +28,10 @@ std::string Dica(const Achados& a) {
     if (a.pastaDeDrivers) {
         return ": LIBGL_DRIVERS_PATH=\"" + Mostravel(*a.pastaDeDrivers) +
                "\" pode não ter o driver desta tela; rode o jogo sem ela.";
+    }
+    if (a.pilotoGallium) {
+        return ": GALLIUM_DRIVER=\"" + Mostravel(*a.pilotoGallium) +
+               "\" pede um driver que pode não servir aqui; rode o jogo sem ela.";
     }
     if (a.clienteMesa && !a.software) {
         return ": experimente desenhar por software, com LIBGL_ALWAYS_SOFTWARE=1.";

@@ -32,6 +32,7 @@ struct Achados {
     bool indireto = false;                     // LIBGL_ALWAYS_INDIRECT
     bool software = false;                     // LIBGL_ALWAYS_SOFTWARE
     std::optional<std::string> pastaDeDrivers; // LIBGL_DRIVERS_PATH
+    std::optional<std::string> pilotoGallium;  // GALLIUM_DRIVER
     // The GL library in use is Mesa's (GLX's client vendor string says so): its switches apply.
     bool clienteMesa = false;
 };

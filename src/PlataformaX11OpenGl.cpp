@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace Plataforma {
 
@@ -88,9 +89,12 @@ void LeAmbiente(Arranque::Achados& a) {
     }
     a.indireto = Arranque::Ligada(std::getenv("LIBGL_ALWAYS_INDIRECT"));
     a.software = Arranque::Ligada(std::getenv("LIBGL_ALWAYS_SOFTWARE"));
-    const char* drivers = std::getenv("LIBGL_DRIVERS_PATH");
-    if (drivers != nullptr && *drivers != '\0') {
-        a.pastaDeDrivers = drivers;
+    for (auto [nome, valor] : {std::pair{"LIBGL_DRIVERS_PATH", &a.pastaDeDrivers},
+                               std::pair{"GALLIUM_DRIVER", &a.pilotoGallium}}) {
+        const char* lido = std::getenv(nome);
+        if (lido != nullptr && *lido != '\0') {
+            *valor = lido;
+        }
     }
 }
 

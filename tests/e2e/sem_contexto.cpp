@@ -4,8 +4,9 @@
 // LD_PRELOAD shim: OpenGL refuses to make a context current on the window titled
 // $QUIRINDAL_SEM_CONTEXTO_EM, as a driver may refuse one window among several. Every other
 // drawable (the game's other windows, SFML's own hidden ones) works as ever. SFML 2.5 calls
-// glXMakeCurrent directly; later versions load it by name through glXGetProcAddressARB, which
-// hands them the same refusal.
+// glXMakeCurrent directly; SFML 2.6 opens libGL itself and looks its functions up by name
+// (dlsym, then glXGetProcAddressARB), so the shim stands in front of those too and hands back
+// the same refusal.
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 
@@ -13,13 +14,31 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 using FazAtual = Bool (*)(Display*, GLXDrawable, GLXContext);
 using FazAtualLeitura = Bool (*)(Display*, GLXDrawable, GLXDrawable, GLXContext);
 using Procura = void (*(*)(const GLubyte*))();
 
-template <class F> F Real(const char* nome) { return reinterpret_cast<F>(dlsym(RTLD_NEXT, nome)); }
+using Busca = void* (*)(void*, const char*);
+
+// The C library's own dlsym, which this shim stands in front of.
+Busca DlsymReal() {
+    static const Busca real = [] {
+        for (const char* versao : {"GLIBC_2.34", "GLIBC_2.2.5"}) {
+            if (void* f = dlvsym(RTLD_NEXT, "dlsym", versao)) {
+                return reinterpret_cast<Busca>(f);
+            }
+        }
+        return Busca{nullptr};
+    }();
+    return real;
+}
+
+template <class F> F Real(const char* nome) {
+    return reinterpret_cast<F>(DlsymReal()(RTLD_NEXT, nome));
+}
 
 // The drawable is the window refused: one of ours with that title (_NET_WM_NAME, UTF-8). A
 // pbuffer or a window that isn't there only fails the request (the game's X error handler
@@ -69,6 +88,9 @@ void (*Substituta(const GLubyte* nome))() {
 }
 } // namespace
 
+extern "C" void (*glXGetProcAddressARB(const GLubyte* nome))();
+extern "C" void (*glXGetProcAddress(const GLubyte* nome))();
+
 extern "C" {
 Bool glXMakeCurrent(Display* d, GLXDrawable desenho, GLXContext contexto) {
     return FazAtualRecusando(d, desenho, contexto);
@@ -93,5 +115,23 @@ void (*glXGetProcAddress(const GLubyte* nome))() {
         return f;
     }
     return real(nome);
+}
+
+// A GL function looked up by name in the library itself: ours where it is one of the above.
+void* dlsym(void* biblioteca, const char* nome) noexcept {
+    void* achada = DlsymReal()(biblioteca, nome);
+    if (achada == nullptr) {
+        return achada;
+    }
+    if (auto f = Substituta(reinterpret_cast<const GLubyte*>(nome))) {
+        return reinterpret_cast<void*>(f);
+    }
+    if (std::strcmp(nome, "glXGetProcAddressARB") == 0) {
+        return reinterpret_cast<void*>(&glXGetProcAddressARB);
+    }
+    if (std::strcmp(nome, "glXGetProcAddress") == 0) {
+        return reinterpret_cast<void*>(&glXGetProcAddress);
+    }
+    return achada;
 }
 }

@@ -84,6 +84,13 @@ const std::vector<Caso> Casos = [] {
                      1,
                      {"LIBGL_DRIVERS_PATH=\"/tmp/vazia\"", "sem ela"},
                      {"LIBGL_ALWAYS_SOFTWARE"}});
+    Achados gallium = Mesa(Etapa::SemContexto);
+    gallium.pilotoGallium = "nada"; // picks the software driver too
+    casos.push_back({"driver do Gallium",
+                     gallium,
+                     1,
+                     {"GALLIUM_DRIVER=\"nada\"", "sem ela"},
+                     {"LIBGL_ALWAYS_SOFTWARE"}});
     Achados windows = Com(Etapa::SemContexto, std::nullopt);
     windows.x11 = false;
     casos.push_back({"Windows", windows, 1, {"contexto", "driver de vídeo"}, {"DISPLAY", "LIBGL"}});
