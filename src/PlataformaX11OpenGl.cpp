@@ -135,7 +135,12 @@ Arranque::Achados ProvaOpenGl() {
         a.etapa = Arranque::Etapa::SemGlx;
         return a;
     }
-    a.etapa = ProvaContexto(d, a);
+    // The context is tried on a connection of its own, closed straight after: Mesa keeps what
+    // it sets up for a display (a software renderer's threads among it) until the display
+    // closes, and our connection stays open for the whole run.
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> prova(XOpenDisplay(nullptr),
+                                                                   &XCloseDisplay);
+    a.etapa = prova ? ProvaContexto(prova.get(), a) : Arranque::Etapa::SemTela;
     return a;
 }
 
