@@ -29,8 +29,12 @@ class Tela {
 // changed: the first pass, an event the screen acted on, a focus gain, the pointer coming in,
 // the window uncovered (where the platform says so: SFML has no expose event), or else the
 // periodic redraw (an uncovered window must come back).
-// Between passes it sleeps, briefly just after input and longer at rest, so a window left
-// alone costs next to nothing (Ritmo says how long, and when the periodic redraw is due).
+// Between passes it blocks until something happens, where the platform can wait for the
+// window's events (Plataforma::EsperaPossivel, asked when the loop starts, for its window and
+// every outer one): an event for one of the game's windows, a picture read ahead that is ready,
+// or the periodic redraw, if any. Elsewhere it sleeps, briefly just after input and longer at
+// rest. Either way a window left alone costs next to nothing (Ritmo says how long, and when the
+// periodic redraw is due).
 //
 // Loops nest: a screen opened from an event of another window runs its own loop inside
 // that event. Meanwhile the outer windows' events are taken, so the desktop sees them
@@ -44,8 +48,10 @@ class Laco {
 
     // One pass; true when it displayed a frame.
     bool passo();
-    // Passes until the window is closed, sleeping between them.
+    // Passes until the window is closed, resting between them.
     void roda();
+    // Whether it blocks between passes until something happens (else it naps).
+    bool bloqueia() const { return ritmo.bloqueia(); }
 
     // An event to handle before the window's own pending ones: kept from an outer window
     // while an inner screen ran, or made up by a test.
@@ -60,6 +66,7 @@ class Laco {
   private:
     bool proximoEvento(Evento& evento);
     void recolheEventosDasJanelasDeFora();
+    void descansa();
 
     sf::RenderWindow& janela;
     Tela& tela;

@@ -37,6 +37,8 @@
 // what it was, for a plain string, as for std::cerr written from many threads. Checked with
 // SFML 2.5.1, 2.6.2 and 3.1.0 on GCC 12 and 14 (PreparoTeste, run under ThreadSanitizer).
 // Where no thread can be started, nothing is read ahead and every picture is read when asked.
+// While a picture read waits to be taken, the platform's aviso is raised
+// (Plataforma::LevantaAviso), so the window loop, blocked between passes, wakes for it.
 class Preparo {
   public:
     using Leitura = std::function<Recursos::FiguraLida(const std::string& caminho)>;
