@@ -109,7 +109,7 @@ bool Laco::passo() {
 void Laco::descansa() {
     const sf::Time agora = relogio.agora();
     if (ritmo.bloqueia()) {
-        relogio.aguarda(ritmo.prazo(agora));
+        relogio.aguarda(ritmo.prazo(agora), tela.querFigurasLidas());
     } else {
         relogio.dorme(ritmo.sono(agora));
     }

@@ -22,6 +22,10 @@ class Tela {
     virtual bool fimDoQuadro() { return false; }
     // Draws a whole frame; the loop displays it.
     virtual void desenha(sf::RenderTarget& janela) = 0;
+    // True while a blocked loop must wake for a picture read ahead that is ready (the menu
+    // makes their textures). Any other loop leaves it waiting, as the read-ahead does while a
+    // screen runs: woken for it, that loop would find nothing to do, and wake again at once.
+    virtual bool querFigurasLidas() const { return false; }
 };
 
 // The loop every window runs. A pass takes every pending event, then the screen's

@@ -115,10 +115,10 @@ bool EsperaPossivel(sf::WindowHandle janela);
 
 // What ended a wait.
 enum class Despertar { Evento, Aviso, Prazo };
-// Blocks until an event for one of the game's windows waits to be read, the aviso is raised, or
-// `limite` has passed (none: no limit); at once when one of them already holds. Only where
-// EsperaPossivel said so for every window open.
-Despertar Espera(std::optional<sf::Time> limite);
+// Blocks until an event for one of the game's windows waits to be read, the aviso is raised
+// (with `comAviso`), or `limite` has passed (none: no limit); at once when one of them already
+// holds. Only where EsperaPossivel said so for every window open.
+Despertar Espera(std::optional<sf::Time> limite, bool comAviso = true);
 
 // The aviso: something another thread made is waiting for the loop (a picture read ahead).
 // Level-triggered: while raised, every wait ends at once, so the loop never blocks with it

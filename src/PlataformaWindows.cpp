@@ -253,7 +253,7 @@ Aviso& AvisoDoFio() {
 // Every window's messages come to the thread's one queue, which the loop waits on.
 bool EsperaPossivel(sf::WindowHandle) { return AvisoDoFio().alca() != nullptr; }
 
-Despertar Espera(std::optional<sf::Time> limite) {
+Despertar Espera(std::optional<sf::Time> limite, bool comAviso) {
     DWORD ms = INFINITE;
     if (limite) {
         // Rounded up: woken a little early, the loop would find nothing due and wait again.
@@ -263,11 +263,15 @@ Despertar Espera(std::optional<sf::Time> limite) {
     // The queue was peeked on the pass before: MWMO_INPUTAVAILABLE counts what is in it still,
     // not only what came since.
     const HANDLE aviso = AvisoDoFio().alca();
-    switch (MsgWaitForMultipleObjectsEx(1, &aviso, ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE)) {
+    const DWORD avisos = comAviso ? 1 : 0;
+    const DWORD r = MsgWaitForMultipleObjectsEx(avisos, comAviso ? &aviso : nullptr, ms,
+                                                QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    if (r == WAIT_OBJECT_0 + avisos) {
+        return Despertar::Evento;
+    }
+    switch (r) {
     case WAIT_OBJECT_0:
         return Despertar::Aviso;
-    case WAIT_OBJECT_0 + 1:
-        return Despertar::Evento;
     case WAIT_TIMEOUT:
         return Despertar::Prazo;
     default:

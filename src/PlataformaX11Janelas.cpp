@@ -362,8 +362,9 @@ bool EsperaPossivel(sf::WindowHandle alca) {
            AvisoDoFio().descritor() >= 0;
 }
 
-Despertar Espera(std::optional<sf::Time> limite) {
-    std::vector<pollfd> vigias{{AvisoDoFio().descritor(), POLLIN, 0}};
+Despertar Espera(std::optional<sf::Time> limite, bool comAviso) {
+    // poll() skips a negative descriptor.
+    std::vector<pollfd> vigias{{comAviso ? AvisoDoFio().descritor() : -1, POLLIN, 0}};
     std::set<Display*> daSfml;
     for (const auto& [janela, ouvidos] : Vigiadas()) {
         if (ouvidos.sfml != nullptr) {

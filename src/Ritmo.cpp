@@ -60,7 +60,9 @@ bool Ritmo::podeTerApagado(const Evento& evento) {
 
 void RelogioDoSistema::dorme(sf::Time quanto) { sf::sleep(quanto); }
 
-void RelogioDoSistema::aguarda(std::optional<sf::Time> limite) { Plataforma::Espera(limite); }
+void RelogioDoSistema::aguarda(std::optional<sf::Time> limite, bool comAviso) {
+    Plataforma::Espera(limite, comAviso);
+}
 
 RelogioDoSistema& RelogioDoSistema::doPrograma() {
     static RelogioDoSistema relogio;

@@ -75,9 +75,9 @@ class Relogio {
     virtual ~Relogio() = default;
     virtual sf::Time agora() const = 0;
     virtual void dorme(sf::Time quanto) = 0;
-    // Until an event for a window of the game, the read-ahead's aviso, or `limite` (none: no
-    // limit), whichever comes first (Plataforma::Espera).
-    virtual void aguarda(std::optional<sf::Time> limite) = 0;
+    // Until an event for a window of the game, the read-ahead's aviso (with `comAviso`), or
+    // `limite` (none: no limit), whichever comes first (Plataforma::Espera).
+    virtual void aguarda(std::optional<sf::Time> limite, bool comAviso) = 0;
 };
 
 // The real one: time since it was made, and SFML's sleep (which on Windows asks the system for
@@ -86,7 +86,7 @@ class RelogioDoSistema : public Relogio {
   public:
     sf::Time agora() const override { return desdeOInicio.getElapsedTime(); }
     void dorme(sf::Time quanto) override;
-    void aguarda(std::optional<sf::Time> limite) override;
+    void aguarda(std::optional<sf::Time> limite, bool comAviso) override;
 
     // The one every loop uses unless told otherwise.
     static RelogioDoSistema& doPrograma();

@@ -21,6 +21,7 @@ class RelogioFalso : public Relogio {
     struct Espera {
         sf::Time inicio;
         std::optional<sf::Time> limite;
+        bool comAviso;
     };
 
     sf::Time agora() const override { return tempo; }
@@ -28,8 +29,8 @@ class RelogioFalso : public Relogio {
         sonos.push_back({tempo, quanto});
         tempo += quanto;
     }
-    void aguarda(std::optional<sf::Time> limite) override {
-        esperas.push_back({tempo, limite});
+    void aguarda(std::optional<sf::Time> limite, bool comAviso) override {
+        esperas.push_back({tempo, limite, comAviso});
         tempo += limite ? *limite : semLimite;
         if (aoAguardar) {
             aoAguardar();

@@ -51,12 +51,14 @@ class Deixada : public Tela {
         quadros.push_back(relogio.agora());
         tela.desenha(j);
     }
+    bool querFigurasLidas() const override { return figuras || tela.querFigurasLidas(); }
     void noMomento(sf::Time t, std::function<void()> f) {
         quando = t;
         noMeio = std::move(f);
     }
 
     std::vector<sf::Time> quadros; // when each frame was drawn
+    bool figuras = false;          // wakes for pictures read ahead, as the menu does
 
   private:
     Tela& tela;
@@ -255,9 +257,33 @@ TEST_F(LacoDoJogo, BloqueadaAcordaParaCadaCoisaQueAcontece) {
     }
     for (const auto& e : relogio.esperas) {
         EXPECT_FALSE(e.limite) << "at " << e.inicio.asSeconds() << " s";
+        EXPECT_FALSE(e.comAviso) << "the table takes no pictures read ahead";
     }
     // One wait a second of made-up time, one pass after each, one more after each frame.
     EXPECT_LE(relogio.esperas.size(), 20u);
+}
+
+TEST_F(LacoDoJogo, SoATelaQueTomaFigurasLidasAcordaPorElas) {
+    // The menu, while it makes the textures of the pictures read ahead, wakes when one is
+    // ready; any other screen would find nothing to do, and leaves it for the menu.
+    for (const bool figuras : {true, false}) {
+        if (!janela.isOpen()) {
+            AbreJanela(janela, 900, 550, "Quirindal!"); // closed by the case before
+        }
+        RelogioFalso relogio;
+        Deixada deixada(tela, janela, relogio, sf::seconds(5.f));
+        deixada.figuras = figuras;
+        Laco laco(janela, deixada, relogio);
+        laco.roda();
+        ASSERT_FALSE(relogio.esperas.empty());
+        for (const auto& e : relogio.esperas) {
+            EXPECT_EQ(e.comAviso, figuras);
+        }
+    }
+    EXPECT_FALSE(TelaDoMenu().querFigurasLidas());
+    TelaDoMenu menu;
+    menu.adianta = true;
+    EXPECT_TRUE(menu.querFigurasLidas());
 }
 
 TEST_F(LacoDoJogo, CliqueQueMudaAMesaFazUmQuadroNovo) {
@@ -523,6 +549,7 @@ TEST_F(LacoDoJogo, EsperaAcabaPorCadaCoisaQueAcontece) {
     Plataforma::LevantaAviso();
     EXPECT_EQ(Plataforma::Espera(Longo), Despertar::Aviso);
     EXPECT_EQ(Plataforma::Espera(Longo), Despertar::Aviso) << "until it is taken";
+    EXPECT_EQ(Plataforma::Espera(Curto, false), Despertar::Prazo) << "unless not watched";
     Plataforma::LevantaAviso(); // a second one: both must be taken
     Plataforma::BaixaAviso();
     EXPECT_EQ(Plataforma::Espera(Longo), Despertar::Aviso);
