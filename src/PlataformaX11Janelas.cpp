@@ -201,6 +201,14 @@ bool TemEventoDeJanelaViva(Display* d) {
     return procura.achou;
 }
 
+// Waits in a row that found an event for a live window already in Xlib's queue. SFML takes every
+// event of its windows when the loop asks it for them (its XCheckIfEvent matches the window
+// alone: SFML 2.5.1, checked by LacoTeste's waits and the end-to-end tests), so one found there
+// is gone by the next wait. Were one to stay, the waits would nap instead of spinning.
+int vezesNaFila = 0;
+constexpr int MaximoNaFila = 50;
+constexpr int SonoNaFilaMs = 40;
+
 // Drops what Xlib holds on `d` for a window that is going away.
 void EsqueceEventosDe(Display* d, Window janela) {
     const auto dela = [](Display*, XEvent* e, XPointer p) -> Bool {
@@ -371,14 +379,17 @@ Despertar Espera(std::optional<sf::Time> limite, bool comAviso) {
             daSfml.insert(ouvidos.sfml);
         }
     }
+    bool naFila = false;
     for (Display* d : daSfml) {
         // What was read from the socket already (by Mesa on the same connection, say) is in
         // Xlib's queue, where poll() can't see it. Sent first: our requests are answered.
         XEventsQueued(d, QueuedAfterFlush);
-        if (TemEventoDeJanelaViva(d)) {
-            return Despertar::Evento;
-        }
+        naFila = naFila || TemEventoDeJanelaViva(d);
         vigias.push_back({ConnectionNumber(d), POLLIN, 0});
+    }
+    vezesNaFila = naFila ? vezesNaFila + 1 : 0;
+    if (naFila && vezesNaFila <= MaximoNaFila) {
+        return Despertar::Evento;
     }
     if (Display* nossa = Conexao()) {
         if (Escuta()) {
@@ -392,12 +403,15 @@ Despertar Espera(std::optional<sf::Time> limite, bool comAviso) {
         const long long us = std::max<long long>(0, limite->asMicroseconds());
         ms = static_cast<int>(std::min<long long>((us + 999) / 1000, 24 * 3600 * 1000));
     }
+    if (naFila) {
+        ms = ms < 0 ? SonoNaFilaMs : std::min(ms, SonoNaFilaMs);
+    }
     int prontos;
     do {
         prontos = poll(vigias.data(), vigias.size(), ms);
     } while (prontos < 0 && errno == EINTR);
     if (prontos <= 0) {
-        return Despertar::Prazo;
+        return naFila ? Despertar::Evento : Despertar::Prazo;
     }
     return (vigias.front().revents & POLLIN) != 0 ? Despertar::Aviso : Despertar::Evento;
 }
