@@ -6,7 +6,9 @@ waits for something to happen between clicks, and a press must be what wakes it.
 manager, as a player runs it, and with SFML's own windows (the sem_glx shim), where the game
 naps instead."""
 
+import ctypes
 import os
+import select
 import sys
 import time
 
@@ -32,6 +34,64 @@ COR_FIGURA_4 = (200, 200, 40)
 
 # Without any input at all before each press: well past anything a window does once it opens.
 PARADO = 4.0
+
+
+class _Mensagem(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class _Evento(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("xclient", _Mensagem), ("pad", ctypes.c_long * 24)]
+
+
+def responde_ao_ping(display, janela, espera=10.0):
+    """Pings the window as a window manager does (_NET_WM_PING) and waits for its answer, sent
+    back to the root window; True when it came within `espera` s."""
+    x = ctypes.CDLL("libX11.so.6")
+    vp, ul = ctypes.c_void_p, ctypes.c_ulong
+    x.XOpenDisplay.restype, x.XOpenDisplay.argtypes = vp, [ctypes.c_char_p]
+    x.XDefaultRootWindow.restype, x.XDefaultRootWindow.argtypes = ul, [vp]
+    x.XInternAtom.restype, x.XInternAtom.argtypes = ul, [vp, ctypes.c_char_p, ctypes.c_int]
+    x.XSelectInput.argtypes = [vp, ul, ctypes.c_long]
+    x.XSendEvent.argtypes = [vp, ul, ctypes.c_int, ctypes.c_long, ctypes.POINTER(_Evento)]
+    x.XSync.argtypes = [vp, ctypes.c_int]
+    x.XPending.argtypes = [vp]
+    x.XNextEvent.argtypes = [vp, ctypes.POINTER(_Evento)]
+    x.XConnectionNumber.argtypes = [vp]
+    x.XCloseDisplay.argtypes = [vp]
+    CLIENT_MESSAGE, SUBSTRUCTURE_NOTIFY = 33, 1 << 19
+    d = x.XOpenDisplay(display.encode())
+    if not d:
+        raise RuntimeError("não foi possível abrir a tela %s" % display)
+    try:
+        raiz = x.XDefaultRootWindow(d)
+        ping = x.XInternAtom(d, b"_NET_WM_PING", 0)
+        x.XSelectInput(d, raiz, SUBSTRUCTURE_NOTIFY)
+        e = _Evento()
+        e.xclient.type = CLIENT_MESSAGE
+        e.xclient.window = janela
+        e.xclient.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
+        e.xclient.format = 32
+        e.xclient.data[0] = ping
+        e.xclient.data[1] = 12345  # the time stamp the answer gives back
+        e.xclient.data[2] = janela
+        x.XSendEvent(d, janela, 0, 0, ctypes.byref(e))
+        x.XSync(d, 0)
+        limite = time.monotonic() + espera
+        while time.monotonic() < limite:
+            while x.XPending(d) > 0:
+                r = _Evento()
+                x.XNextEvent(d, ctypes.byref(r))
+                if (r.type == CLIENT_MESSAGE and r.xclient.window == raiz
+                        and r.xclient.data[0] == ping and r.xclient.data[2] == janela):
+                    return True
+            select.select([x.XConnectionNumber(d)], [], [], 0.1)
+        return False
+    finally:
+        x.XCloseDisplay(d)
 
 
 def menu_desenhado(img):
@@ -81,10 +141,15 @@ class RepousoTeste(e2e.CasoE2E):
                                mensagem="a escolha depois do repouso não foi atendida")
         menu = self.fecha_parado(s, escolha)
 
-        # The reading pages act on their close control alone.
+        # The reading pages act on their close control alone. While one runs, after stillness,
+        # the menu still answers the window manager's pings, and the page its own.
         for botao, titulo in ((TUTORIAL, TITULO_TUTORIAL), (SOBRE, TITULO_SOBRE)):
             self.clica_parado(s, menu, *botao)
             pagina = s.janela(titulo)
+            time.sleep(PARADO)
+            for janela in (menu, pagina):
+                self.assertTrue(responde_ao_ping(s.xvfb.display, janela.id),
+                                "%r não respondeu ao ping com %s aberta" % (janela, titulo))
             menu = self.fecha_parado(s, pagina)
 
         self.clica_parado(s, menu, *SAIR)
