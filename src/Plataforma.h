@@ -117,7 +117,7 @@ bool EsperaPossivel(sf::WindowHandle janela);
 enum class Despertar { Evento, Aviso, Prazo };
 // Blocks until an event for one of the game's windows waits to be read, the aviso is raised
 // (with `comAviso`), or `limite` has passed (none: no limit); at once when one of them already
-// holds. Only where EsperaPossivel said so for every window open.
+// holds. Only where EsperaPossivel said so for the loop's window and every outer one.
 Despertar Espera(std::optional<sf::Time> limite, bool comAviso = true);
 
 // The aviso: something another thread made is waiting for the loop (a picture read ahead).
