@@ -36,9 +36,9 @@ class Tela {
 // Between passes it blocks until something happens, where the platform can wait for the
 // window's events (Plataforma::EsperaPossivel, asked when the loop starts, for its window and
 // every outer one): an event for one of the game's windows, a picture read ahead that is ready
-// (for the screen that takes them), or the periodic redraw, if any. Elsewhere it sleeps, briefly just after input and longer at
-// rest. Either way a window left alone costs next to nothing (Ritmo says how long, and when the
-// periodic redraw is due).
+// (for the screen that takes them), or the periodic redraw, if any. Elsewhere it sleeps, briefly
+// just after input and longer at rest. Either way a window left alone costs next to nothing (Ritmo
+// says how long, and when the periodic redraw is due).
 //
 // Loops nest: a screen opened from an event of another window runs its own loop inside
 // that event. Meanwhile the outer windows' events are taken, so the desktop sees them
