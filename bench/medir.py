@@ -21,8 +21,9 @@ scaled windows fit and the program keeps the scale it is given):
      the thread reading them ahead ended; then `abertura` shows, step by step inside one fresh
      process, where the time to those first frames goes;
   3. at rest: CPU of all the program's threads (utime+stime, /proc/PID/stat) and wake-ups of
-     its main thread (voluntary context switches, /proc/PID/task/PID/status) over 30 s, with
-     each window opened from the menu by a click and left alone 5 s first; the reference is a
+     all its threads (voluntary context switches, /proc/PID/task/*/status; the main thread's
+     beside them) over 30 s, with each window opened from the menu by a click and left alone 5 s
+     first, at most one a second; the reference is a
      bare SFML window run by the usual frugal loop (janela_nua --frugal), which every screen
      must not exceed, shown beside the game's own loop in the same bare window (--laco). At 1x
      one 800x600 reference serves every screen; above it the program runs with --escala F and
@@ -30,10 +31,16 @@ scaled windows fit and the program keeps the scale it is given):
      table at 2x), and each window's size is read back from X to show the scale held; the CPU
      of the threads other than the main one is also given per frame shown (at rest only Mesa's
      rasterizer threads work there, and only on a frame: none at rest, as the game draws a
-     window again only when X says it was uncovered);
+     window again only when X says it was uncovered); beside them, where installed, GNOME
+     Aisleriot and KDE KPatience (/usr/games/sol and /usr/games/kpat, each in a D-Bus session of
+     its own, at the scale through GDK_SCALE and QT_SCALE_FACTOR) measured the same way;
+     3b. on every screen at every scale, how soon a press on a spot where it does nothing is
+     read (press to the program reading it from Xlib), after motion and after 5 s of stillness
+     (medians within 2.5 ms and 5 ms);
   4. how soon a click on the game table is read: from the XTest press to the program reading
      it from Xlib, and to the game window's next displayed frame; 20 clicks after the hand
-     moves onto the button, 5 after 5 s of stillness with the pointer already there;
+     moves onto the button, 5 after 5 s of stillness with the pointer already there (median of
+     each within its target);
 then the Google Benchmark cases of `desempenho` and a summary against the targets, each scale's
 beside the others'. Sections 4 and 5 run with scale 1 only (they are about the program, not
 its pixels); --escala 2 alone gives just the 2x frame costs, first frames and rest figures.
@@ -55,6 +62,8 @@ import ctypes
 import math
 import os
 import random
+import shutil
+import signal
 import statistics
 import subprocess
 import sys
@@ -65,10 +74,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(
                                 "tests", "e2e"))
 from quirindal_e2e import Xvfb, encerra, morre_com_o_pai  # noqa: E402
 
-ALVO_DESPERTARES = 30  # main thread's wake-ups a second at rest
+ALVO_DESPERTARES = 1.0  # wake-ups a second at rest, every thread of the program together
 ALVO_LATENCIA = 20.0  # ms, median, press to the next frame
 ALVO_LEITURA_MOVIMENTO = 2.5  # ms, median, press to the program reading it, after motion
-ALVO_LEITURA_REPOUSO = 50.0  # ms, longest, the same after 5 s with no input
+ALVO_LEITURA_REPOUSO = 5.0  # ms, median, the same after 5 s with no input
 
 ESPERA = 30.0  # s, for anything the program should do on its own
 ALVO_PRIMEIRO_QUADRO = 1.5  # a window's first frame, at most this many bare windows'
@@ -100,6 +109,15 @@ TELAS = [("menu", None, (800, 600)),
          ("selection gallery", BOTAO_MUDAR, (754, 665)),
          ("tutorial", BOTAO_TUTORIAL, (800, 600)),
          ("about", BOTAO_SOBRE, (600, 375))]
+# A spot of each screen (1x) where a click does nothing: its press is read, and that is all.
+NEUTRO = {"menu": (100, 300), "game table": (880, 20), "selection gallery": (745, 420),
+          "tutorial": (400, 300), "about": (300, 200)}
+# Card games of the desktops, measured at rest beside the game where they are installed (each in
+# a D-Bus session of its own, as a desktop starts it), and what makes each draw at a scale.
+PARES = [("GNOME Aisleriot", "/usr/games/sol", "GDK_SCALE"),
+         ("KDE KPatience", "/usr/games/kpat", "QT_SCALE_FACTOR")]
+ASSENTA_PAR = 10.0  # s: they start slower, and deal a game first
+
 # The widest and the tallest window at 1x, and the room Escala::QueCabe leaves for a frame.
 MAIOR = (900, 665)
 MOLDURA = (16, 40)
@@ -228,10 +246,12 @@ class X:
         self.xlib.XFlush(self.d)
 
     def botao(self, apertado):
-        """Presses or releases the left button; the monotonic time right after the flush."""
+        """Presses or releases the left button; the monotonic time just before the request: a
+        program waiting on the X connection reads the press before this call has returned."""
+        t = time.monotonic_ns()
         self.xtst.XTestFakeButtonEvent(self.d, 1, 1 if apertado else 0, 0)
         self.xlib.XFlush(self.d)
-        return time.monotonic_ns()
+        return t
 
     def clica(self, janela, x, y):
         """A left click at (x, y) in the window; the time of the press."""
@@ -317,12 +337,11 @@ class Bancada:
     def fecha(self):
         self.x.fecha()
         self.xvfb.__exit__(None, None, None)
-        for nome in os.listdir(self.pasta):
-            os.remove(os.path.join(self.pasta, nome))
-        os.rmdir(self.pasta)
+        shutil.rmtree(self.pasta, ignore_errors=True)  # the links to the repository stay links
 
-    def env(self, trocas=None, apertos=None):
+    def env(self, trocas=None, apertos=None, extra=None):
         e = dict(os.environ)
+        e.update(extra or {})
         e["DISPLAY"] = self.xvfb.display
         e.pop("XAUTHORITY", None)
         e["LIBGL_ALWAYS_SOFTWARE"] = "1"
@@ -342,12 +361,12 @@ class Bancada:
         self._n += 1
         return Apertos(self.pasta, "apertos-%d.txt" % self._n)
 
-    def inicia(self, cmd, trocas, stdin=subprocess.DEVNULL, apertos=None):
+    def inicia(self, cmd, trocas, stdin=subprocess.DEVNULL, apertos=None, extra=None):
         """Starts cmd in the working folder; the monotonic time just before, and the process."""
         self._n += 1
         erros = open(os.path.join(self.pasta, "erros-%d.txt" % self._n), "wb")
         t0 = time.monotonic_ns()
-        p = subprocess.Popen(cmd, cwd=self.pasta, env=self.env(trocas, apertos), stdin=stdin,
+        p = subprocess.Popen(cmd, cwd=self.pasta, env=self.env(trocas, apertos, extra), stdin=stdin,
                              stdout=subprocess.DEVNULL, stderr=erros, preexec_fn=morre_com_o_pai)
         erros.close()
         return t0, p
@@ -584,13 +603,32 @@ def despertares(pid, tid):
     raise RuntimeError("no voluntary_ctxt_switches for thread %d" % tid)
 
 
-class Repouso:
-    """One window at rest: CPU % of the program and of its main thread, the main thread's
-    wake-ups a second, frames shown, Xvfb's CPU %, over `segundos`."""
+def despertares_de_cada_fio(pid):
+    """{thread id: its voluntary context switches so far}, every thread of the process."""
+    r = {}
+    base = "/proc/%d/task" % pid
+    for tid in os.listdir(base):
+        try:
+            r[int(tid)] = despertares(pid, int(tid))
+        except (OSError, RuntimeError):
+            pass  # ended meanwhile
+    return r
 
-    def __init__(self, cpu, principal, despertares, quadros, xcpu, segundos):
+
+def despertares_entre(antes, depois):
+    """Wake-ups of every thread between two despertares_de_cada_fio: a thread begun meanwhile
+    counts from zero; one ended meanwhile is missed (none does at rest)."""
+    return sum(n - antes.get(tid, 0) for tid, n in depois.items())
+
+
+class Repouso:
+    """One window at rest: CPU % of the program and of its main thread, wake-ups a second of all
+    its threads and of its main thread, frames shown, Xvfb's CPU %, over `segundos`."""
+
+    def __init__(self, cpu, principal, despertares, quadros, xcpu, segundos, do_principal=0.0):
         self.cpu, self.principal, self.despertares = cpu, principal, despertares
         self.quadros, self.xcpu, self.segundos = quadros, xcpu, segundos
+        self.do_principal = do_principal
 
     def ms(self, pc):
         """A % of one core over the measured time, in ms of CPU."""
@@ -604,20 +642,22 @@ class Repouso:
 
 def repouso(b, p, tr, janela, assenta, mede):
     """With the window left alone: % of one core for the whole program and for its main thread
-    (event loop and frame submission; the rest is the renderer's threads), the main thread's
-    wake-ups a second, frames shown, and the X server's % over the same time."""
+    (event loop and frame submission; the rest is the renderer's threads), wake-ups a second of
+    all its threads and of the main one, frames shown (none counted without tr), and the X
+    server's % over the same time."""
     time.sleep(assenta)
     hz = os.sysconf("SC_CLK_TCK")
     def amostra():
         return (cpu_ticks(p.pid), cpu_ticks(p.pid, p.pid), cpu_ticks(b.xvfb.processo.pid),
-                despertares(p.pid, p.pid), time.monotonic_ns())
+                despertares_de_cada_fio(p.pid), time.monotonic_ns())
     a = amostra()
     time.sleep(mede)
     z = amostra()
     segundos = (z[4] - a[4]) / 1e9
     pc = lambda i: 100.0 * (z[i] - a[i]) / hz / segundos
-    return Repouso(pc(0), pc(1), (z[3] - a[3]) / segundos, tr.conta(janela, a[4], z[4]), pc(2),
-                   segundos)
+    quadros = tr.conta(janela, a[4], z[4]) if tr is not None else 0
+    return Repouso(pc(0), pc(1), despertares_entre(a[3], z[3]) / segundos, quadros, pc(2),
+                   segundos, (z[3].get(p.pid, 0) - a[3].get(p.pid, 0)) / segundos)
 
 
 def mao_ate(b, janela, alvo, passos=8, intervalo=0.015):
@@ -670,6 +710,119 @@ def cliques_apos_repouso(b, p, tr, pr, jogo, n, parado):
     return r
 
 
+def leituras(b, p, pr, janela, ponto, cliques, parados, parado):
+    """Presses on a spot where a click does nothing: ([ms from press to read, after motion],
+    [the same after `parado` s of stillness]), None where it was not read within 2 s. After
+    motion: the window left alone 0.6 to 1 s, the hand gliding onto the spot, the press 20 to
+    60 ms after it stops; after stillness: the pointer already there, no input at all."""
+    def um():
+        t0 = b.x.botao(True)
+        b.x.botao(False)
+        t1 = pr.primeiro(t0, janela)
+        return None if t1 is None else ms(t1 - t0)
+    movimento = []
+    for _ in range(cliques):
+        time.sleep(random.uniform(0.6, 1.0))
+        mao_ate(b, janela, ponto)
+        time.sleep(random.uniform(0.02, 0.06))
+        movimento.append(um())
+    repouso_ = []
+    b.x.aponta(janela, *ponto)
+    for _ in range(parados):
+        time.sleep(parado)
+        repouso_.append(um())
+    if p.poll() is not None:
+        raise RuntimeError("the program ended (status %s)" % p.returncode)
+    return movimento, repouso_
+
+
+def mediana_ms(v):
+    bons = [x for x in v if x is not None]
+    return statistics.median(bons) if bons and len(bons) == len(v) else float("nan")
+
+
+def leitura_ok(movimento, repouso_):
+    return (mediana_ms(movimento) <= ALVO_LEITURA_MOVIMENTO
+            and mediana_ms(repouso_) <= ALVO_LEITURA_REPOUSO)
+
+
+def imprime_leituras(lista, parado):
+    """The per-screen table of how soon a press is read: lista of (screen, (motion, still))."""
+    print("%-20s %13s %8s %13s %8s   %s" % ("press read, ms", "after motion", "max",
+                                            "after still.", "max", ""))
+    linha()
+    for nome, (mov, par) in lista:
+        maximo = lambda v: max([x for x in v if x is not None] or [float("nan")])
+        print("%-20s %13.2f %8.2f %13.2f %8.2f   %s" % (
+            nome, mediana_ms(mov), maximo(mov), mediana_ms(par), maximo(par),
+            "ok" if leitura_ok(mov, par) else "OVER"))
+    linha()
+    print("   medians; targets: after motion <=%g ms, after %g s of stillness <=%g ms; a press "
+          "not read within 2 s\n   makes the median nan" % (ALVO_LEITURA_MOVIMENTO, parado,
+                                                          ALVO_LEITURA_REPOUSO))
+
+
+def secao_pares(b, assenta, mede):
+    """The desktops' card games at rest at the bancada's scale, where installed: [(name,
+    Repouso)]; each left alone ASSENTA_PAR + assenta s after it starts."""
+    linhas = []
+    for nome, caminho, escala_env in PARES:
+        if not os.path.exists(caminho):
+            print("   %s: not installed (%s), left out" % (nome, caminho))
+            continue
+        casa = tempfile.mkdtemp(prefix="par-", dir=b.pasta)
+        extra = {"HOME": casa, "XDG_CONFIG_HOME": os.path.join(casa, ".config"),
+                 escala_env: "%g" % b.escala}
+        t0, sessao = b.inicia(["dbus-run-session", "--", caminho], None, extra=extra)
+        pid = None
+        try:
+            alvo = os.path.basename(caminho)
+            limite = time.monotonic() + ESPERA
+            while pid is None and time.monotonic() < limite:
+                pid = descendente(sessao.pid, alvo)
+                time.sleep(0.2)
+            if pid is None:
+                print("   %s: did not start" % nome)
+                continue
+            time.sleep(ASSENTA_PAR)
+
+            class Processo:
+                pass
+            proc = Processo()
+            proc.pid = pid
+            linhas.append((nome, repouso(b, proc, None, None, assenta, mede)))
+        finally:
+            # The game first, by its own id: its session then ends, bus and all.
+            if pid is not None:
+                try:
+                    os.kill(pid, signal.SIGTERM)
+                    sessao.wait(ESPERA)
+                except (OSError, subprocess.TimeoutExpired):
+                    pass
+            encerra(sessao)
+    return linhas
+
+
+def descendente(pid, nome):
+    """The first process named `nome` among pid's descendants, or None."""
+    try:
+        with open("/proc/%d/task/%d/children" % (pid, pid)) as f:
+            filhos = [int(x) for x in f.read().split()]
+    except OSError:
+        return None
+    for filho in filhos:
+        try:
+            with open("/proc/%d/comm" % filho) as f:
+                if f.read().strip() == nome[:15]:
+                    return filho
+        except OSError:
+            continue
+        achado = descendente(filho, nome)
+        if achado is not None:
+            return achado
+    return None
+
+
 class Apertos(Registro):
     """The presses the program read (XCheckIfEvent handing a ButtonPress): (monotonic ns,
     window, button, x, y), in order."""
@@ -707,14 +860,15 @@ def cpu_cabe(cpu, referencia):
     return round(cpu, 2) <= round(referencia, 2)
 
 
-def secao_repouso_e_latencia(b, assenta, mede, cliques, parados, parado):
+def secao_repouso_e_latencia(b, assenta, mede, cliques, parados, parado, por_tela):
     print("\n3. AT REST AT SCALE 1  (each window left alone %.0f s, then measured over %.0f s; "
           "opened from the menu by a\n   click. CPU: utime+stime of all the program's threads, "
-          "%% of one core; wake-ups: voluntary context\n   switches of the main thread a second. "
-          "The reference is a bare 800x600 SFML window run by the usual\n   frugal loop (poll, "
-          "display only after an event, sleep 10 ms); then the game's own loop in the same\n"
-          "   bare window; every screen must cost no more CPU than the reference and wake at most "
-          "%d times a\n   second; load %s)" % (assenta, mede, ALVO_DESPERTARES, carga()))
+          "%% of one core; wake-ups: voluntary context\n   switches of all its threads a second "
+          "(main th.: of the main thread alone). The reference is a\n   bare 800x600 SFML window "
+          "run by the usual frugal loop (poll, display only after an event, sleep\n   10 ms); then "
+          "the game's own loop in the same bare window (a window of SFML's own: it naps); every\n"
+          "   screen must cost no more CPU than the reference and wake at most %g times a second; "
+          "load %s)" % (assenta, mede, ALVO_DESPERTARES, carga()))
     linhas = []
     for nome, modo in [("reference: frugal SFML loop", "--frugal"),
                        ("bare window, game's loop", "--laco")]:
@@ -733,10 +887,13 @@ def secao_repouso_e_latencia(b, assenta, mede, cliques, parados, parado):
     pr = b.apertos()
     t0, p = b.inicia([b.args.programa], tr, apertos=pr)
     movimento = repousados = None
+    lidas = []
     try:
         _, menu = tr.espera(t0, processo=p)
         for nome, janela in cada_tela(b, p, tr, menu):
             linhas.append((nome, repouso(b, p, tr, janela, assenta, mede)))
+            lidas.append((nome, leituras(b, p, pr, janela, NEUTRO[nome], por_tela, parados,
+                                         parado)))
             if nome == "game table":
                 movimento = cliques_apos_movimento(b, p, tr, pr, janela, cliques)
                 repousados = cliques_apos_repouso(b, p, tr, pr, janela, parados, parado)
@@ -744,33 +901,49 @@ def secao_repouso_e_latencia(b, assenta, mede, cliques, parados, parado):
         p.wait(ESPERA)
     finally:
         encerra(p)
+    pares = secao_pares(b, assenta, mede)
 
     linha()
-    print("%-28s %7s %8s %5s  %10s %7s %5s  %9s %7s %7s" % (
+    print("%-28s %7s %8s %5s  %10s %7s %5s  %9s %8s %7s %7s" % (
         "window at rest", "CPU %", "target", "", "wake-ups/s", "target", "",
-        "main th.%", "frames", "Xvfb %"))
+        "main th.%", "main w/s", "frames", "Xvfb %"))
     linha()
     for i, (nome, r) in enumerate(linhas):
         if i < 2:
-            print("%-28s %7.2f %8s %5s  %10.1f %7s %5s  %9.2f %7d %7.2f" % (
-                nome, r.cpu, "", "", r.despertares, "", "", r.principal, r.quadros, r.xcpu))
+            print("%-28s %7.2f %8s %5s  %10.2f %7s %5s  %9.2f %8.2f %7d %7.2f" % (
+                nome, r.cpu, "", "", r.despertares, "", "", r.principal, r.do_principal,
+                r.quadros, r.xcpu))
             if i == 1:
                 linha()
             continue
         cpu_ok = cpu_cabe(r.cpu, referencia.cpu)
         desp_ok = r.despertares <= ALVO_DESPERTARES
-        print("%-28s %7.2f %8s %5s  %10.1f %7s %5s  %9.2f %7d %7.2f" % (
+        print("%-28s %7.2f %8s %5s  %10.2f %7s %5s  %9.2f %8.2f %7d %7.2f" % (
             nome, r.cpu, "<=%.2f" % referencia.cpu, "ok" if cpu_ok else "OVER", r.despertares,
-            "<=%d" % ALVO_DESPERTARES, "ok" if desp_ok else "OVER", r.principal, r.quadros,
-            r.xcpu))
+            "<=%g" % ALVO_DESPERTARES, "ok" if desp_ok else "OVER", r.principal, r.do_principal,
+            r.quadros, r.xcpu))
+    if pares:
+        linha()
+        for nome, r in pares:
+            print("%-28s %7.2f %8s %5s  %10.2f %7s %5s  %9.2f %8.2f %7s %7.2f" % (
+                nome, r.cpu, "", "", r.despertares, "", "", r.principal, r.do_principal, "-",
+                r.xcpu))
     linha()
     outras = [(nome, r.outras_por_quadro()) for nome, r in linhas[1:]]
     print("   CPU ms of the threads other than the main one (Mesa's rasterizer) per frame "
           "shown:\n   " + ", ".join("%s %s" % (nome, "-" if f is None else "%.1f" % f)
                                   for nome, f in outras))
 
+    print("\n3b. HOW SOON A PRESS IS READ ON EACH SCREEN AT SCALE 1  (a press on a spot where it "
+          "does nothing, from\n   the XTest press to the program reading it from Xlib; after "
+          "motion: %d presses, each after 0.6-1 s\n   alone and the hand gliding onto the spot; "
+          "after stillness: %d presses, %g s with no input before\n   each)" % (
+              por_tela, parados, parado))
+    linha()
+    imprime_leituras(lidas, parado)
+
     print("\n4. READING A CLICK ON THE GAME TABLE  (left clicks alternating 'Comprar' and hand "
-          "slot 0, from the XTest press,\n   timed right after XFlush, to the program reading it "
+          "slot 0, from the XTest press,\n   timed just before the request, to the program reading it "
           "from Xlib (XCheckIfEvent handing the\n   ButtonPress) and to the game window's next "
           "glXSwapBuffers. After motion: %d clicks, each after\n   0.6-1 s alone, the hand "
           "gliding onto the button for 0.12 s, the press 20-60 ms after it stops.\n   After "
@@ -783,7 +956,7 @@ def secao_repouso_e_latencia(b, assenta, mede, cliques, parados, parado):
     for nome, lista, indice, alvo in [
             ("after motion: press -> read", movimento, 0, ("median", ALVO_LEITURA_MOVIMENTO)),
             ("after motion: press -> frame", movimento, 1, ("median", ALVO_LATENCIA)),
-            ("after stillness: press -> read", repousados, 0, ("max", ALVO_LEITURA_REPOUSO)),
+            ("after stillness: press -> read", repousados, 0, ("median", ALVO_LEITURA_REPOUSO)),
             ("after stillness: press -> frame", repousados, 1, None)]:
         v = [c[indice] for c in lista]
         bons = [x for x in v if x is not None]
@@ -805,21 +978,22 @@ def secao_repouso_e_latencia(b, assenta, mede, cliques, parados, parado):
         if perdidos:
             print("   %d click(s) %s: no read press or no new frame within 2 s" % (perdidos, nome))
     linha()
-    return referencia, linhas[2:], veredictos
+    return referencia, linhas[2:], veredictos, lidas, pares
 
 
 # --- 3, above 1x: each screen beside a bare window of its own device size ---------------------
 
-def secao_repouso_escalado(b, assenta, mede):
+def secao_repouso_escalado(b, assenta, mede, por_tela, parados, parado):
     """The windows at rest at the bancada's scale: a frugal reference per device size, then the
-    program started with --escala, every screen opened from the menu; [(screen, device size,
-    Repouso, the reference's Repouso)]."""
+    program started with --escala, every screen opened from the menu, each screen's presses read
+    after motion and stillness, then the desktops' card games; ([(screen, device size, Repouso,
+    the reference's Repouso)], [(screen, presses read)], [(card game, Repouso)])."""
     s = b.escala
     print("\n3. AT REST AT SCALE %g  (the program run with --escala %g on a %s screen; each "
           "window left alone %.0f s,\n   then measured over %.0f s, as at 1x. Each screen's "
           "reference is a bare SFML window of the screen's\n   own device size run by the "
           "usual frugal loop (janela_nua --frugal W H); every screen must cost no\n   more CPU "
-          "than its reference and wake at most %d times a second; load %s)"
+          "than its reference and wake at most %g times a second, all threads; load %s)"
           % (s, s, b.xvfb.tela.rsplit("x", 1)[0], assenta, mede, ALVO_DESPERTARES, carga()))
     tamanhos = {nome: (em_pixels(w, s), em_pixels(h, s)) for nome, _, (w, h) in TELAS}
     referencias = {}
@@ -841,8 +1015,10 @@ def secao_repouso_escalado(b, assenta, mede):
             encerra(p)
 
     linhas = []
+    lidas = []
     tr = b.trocas()
-    t0, p = b.inicia([b.args.programa, "--escala", "%g" % s], tr)
+    pr = b.apertos()
+    t0, p = b.inicia([b.args.programa, "--escala", "%g" % s], tr, apertos=pr)
     try:
         _, menu = tr.espera(t0, processo=p)
         for nome, janela in cada_tela(b, p, tr, menu, s):
@@ -853,10 +1029,13 @@ def secao_repouso_escalado(b, assenta, mede):
                                    % ((nome,) + visto + tamanhos[nome] + (s,)))
             linhas.append((nome, visto, repouso(b, p, tr, janela, assenta, mede),
                            referencias[visto]))
+            ponto = tuple(em_pixels(c, s) for c in NEUTRO[nome])
+            lidas.append((nome, leituras(b, p, pr, janela, ponto, por_tela, parados, parado)))
         b.x.pede_fechar(menu)
         p.wait(ESPERA)
     finally:
         encerra(p)
+    pares = secao_pares(b, assenta, mede)
 
     linha()
     print("%-20s %9s %6s %7s %4s  %10s %6s %4s  %9s %6s %11s %6s" % (
@@ -864,18 +1043,21 @@ def secao_repouso_escalado(b, assenta, mede):
         "main th.%", "frames", "others ms/f", "Xvfb %"))
     linha()
     for tamanho, r in referencias.items():
-        print("%-20s %9s %6.2f %7s %4s  %10.1f %6s %4s  %9.2f %6d %11s %6.2f" % (
+        print("%-20s %9s %6.2f %7s %4s  %10.2f %6s %4s  %9.2f %6d %11s %6.2f" % (
             "frugal bare window", "%dx%d" % tamanho, r.cpu, "", "", r.despertares, "", "",
             r.principal, r.quadros, "", r.xcpu))
+    for nome, r in pares:
+        print("%-20s %9s %6.2f %7s %4s  %10.2f %6s %4s  %9.2f %6s %11s %6.2f" % (
+            nome, "", r.cpu, "", "", r.despertares, "", "", r.principal, "-", "", r.xcpu))
     linha()
     acima = []
     for nome, tamanho, r, ref in linhas:
         cpu_ok = cpu_cabe(r.cpu, ref.cpu)
         desp_ok = r.despertares <= ALVO_DESPERTARES
         outras = r.outras_por_quadro()
-        print("%-20s %9s %6.2f %7s %4s  %10.1f %6s %4s  %9.2f %6d %11s %6.2f" % (
+        print("%-20s %9s %6.2f %7s %4s  %10.2f %6s %4s  %9.2f %6d %11s %6.2f" % (
             nome, "%dx%d" % tamanho, r.cpu, "<=%.2f" % ref.cpu, "ok" if cpu_ok else "OVER",
-            r.despertares, "<=%d" % ALVO_DESPERTARES, "ok" if desp_ok else "OVER", r.principal,
+            r.despertares, "<=%g" % ALVO_DESPERTARES, "ok" if desp_ok else "OVER", r.principal,
             r.quadros, "-" if outras is None else "%.1f" % outras, r.xcpu))
         if not cpu_ok:
             acima.append((nome, r, ref))
@@ -891,7 +1073,12 @@ def secao_repouso_escalado(b, assenta, mede):
               "take at most\n     %.0f ms in all, %.1f ms each." % (
                   nome, r.ms(r.principal), r.principal, r.ms(r.cpu - r.principal), r.quadros,
                   folga, folga / max(r.quadros, 1)))
-    return linhas
+    print("\n3b. HOW SOON A PRESS IS READ ON EACH SCREEN AT SCALE %g  (as at 1x: %d presses after "
+          "motion, %d after\n    %g s of stillness, on a spot where a press does nothing)"
+          % (s, por_tela, parados, parado))
+    linha()
+    imprime_leituras(lidas, parado)
+    return linhas, lidas, pares
 
 
 # --- Everything ------------------------------------------------------------------------------
@@ -913,7 +1100,9 @@ def main():
     p.add_argument("--assenta", type=float, default=5.0,
                    help="at rest: time left alone before measuring (s)")
     p.add_argument("--mede", type=float, default=30.0, help="at rest: measured time (s)")
-    p.add_argument("--cliques", type=int, default=20, help="clicks after motion")
+    p.add_argument("--cliques", type=int, default=20, help="clicks after motion on the table")
+    p.add_argument("--por-tela", type=int, default=10,
+                   help="presses after motion on each screen, at each scale")
     p.add_argument("--parados", type=int, default=5, help="clicks after stillness")
     p.add_argument("--parado", type=float, default=5.0,
                    help="clicks after stillness: time with no input before each (s)")
@@ -943,6 +1132,8 @@ def main():
     repousos = {}  # scale: [(screen, device size, Repouso, the reference's Repouso)]
     primeiros = {}  # scale: ([PrimeiroQuadro], (peak MB, resident MB))
     cliques = []
+    lidas = {}  # scale: [(screen, (ms after motion, ms after stillness))]
+    pares = {}  # scale: [(card game, Repouso)]
     try:
         for e in args.escala:
             bancadas[e] = Bancada(args, e)
@@ -961,11 +1152,13 @@ def main():
             if args.so_primeiros:
                 break
             if e == 1.0:
-                referencia, lista, cliques = secao_repouso_e_latencia(
-                    b, args.assenta, args.mede, args.cliques, args.parados, args.parado)
+                referencia, lista, cliques, lidas[e], pares[e] = secao_repouso_e_latencia(
+                    b, args.assenta, args.mede, args.cliques, args.parados, args.parado,
+                    args.por_tela)
                 repousos[e] = [(nome, (800, 600), r, referencia) for nome, r in lista]
             else:
-                repousos[e] = secao_repouso_escalado(b, args.assenta, args.mede)
+                repousos[e], lidas[e], pares[e] = secao_repouso_escalado(
+                    b, args.assenta, args.mede, args.por_tela, args.parados, args.parado)
         if um_x and not args.so_repouso and not args.so_primeiros:
             print("\n5. GOOGLE BENCHMARK CASES  (in-process: the deck walk each frame makes, "
                   "and pictures read from disk against kept ones)")
@@ -995,11 +1188,23 @@ def main():
                 acima.append("CPU at rest%s %s" % (em, nome))
         for nome, _, r, _ in repousos.get(e, []):
             ok = r.despertares <= ALVO_DESPERTARES
-            print("%-58s %7.1f/s  <=%d/s  %s" % ("wake-ups at rest%s, %s" % (em, nome),
+            print("%-58s %7.2f/s  <=%g/s  %s" % ("wake-ups at rest%s, all threads, %s" % (em, nome),
                                                 r.despertares, ALVO_DESPERTARES,
                                                 "ok" if ok else "OVER"))
             if not ok:
                 acima.append("wake-ups at rest%s %s" % (em, nome))
+        for nome, r in pares.get(e, []):
+            print("%-58s %7.2f/s  %7.2f%% CPU  (beside the game, no target)" % (
+                "wake-ups at rest%s, all threads, %s" % (em, nome), r.despertares, r.cpu))
+        for nome, (mov, par) in lidas.get(e, []):
+            for quando, v, alvo in (("after motion", mov, ALVO_LEITURA_MOVIMENTO),
+                                    ("after stillness", par, ALVO_LEITURA_REPOUSO)):
+                ok = mediana_ms(v) <= alvo
+                print("%-58s %7.2fms  <=%gms  %s" % (
+                    "press read %s%s, %s, median" % (quando, em, nome), mediana_ms(v), alvo,
+                    "ok" if ok else "OVER"))
+                if not ok:
+                    acima.append("press read %s%s %s" % (quando, em, nome))
     for nome, tipo, figura, limite, ok in cliques:
         print("%-58s %7.1fms  <=%gms  %s" % ("%s, %s" % (nome, tipo), figura, limite,
                                             "ok" if ok else "OVER"))

@@ -28,12 +28,20 @@ bool LeEvento(sf::RenderWindow& janela, Evento& evento) {
     evento.posicao = EmUmX(janela, evento.posicao);
     return true;
 }
+
+// A loop may block only where the platform waits for its window's events and those of every
+// outer window, whose loops it takes events for meanwhile (a menu's pings, say).
+bool PodeBloquear(const sf::RenderWindow& janela) {
+    return Plataforma::EsperaPossivel(Sfml::Alca(janela)) &&
+           std::all_of(lacosAtivos.begin(), lacosAtivos.end(),
+                       [](const Laco* fora) { return fora->bloqueia(); });
+}
 } // namespace
 
 Laco::Laco(sf::RenderWindow& j, Tela& t, Relogio& r)
     : janela(j), tela(t), relogio(r),
       ritmo(r.agora(), static_cast<float>(Escala::Atual() * Escala::Atual()),
-            Plataforma::AvisaExposicao(Sfml::Alca(j))) {
+            Plataforma::AvisaExposicao(Sfml::Alca(j)), PodeBloquear(j)) {
     lacosAtivos.push_back(this);
 }
 
@@ -98,10 +106,19 @@ bool Laco::passo() {
     return true;
 }
 
+void Laco::descansa() {
+    const sf::Time agora = relogio.agora();
+    if (ritmo.bloqueia()) {
+        relogio.aguarda(ritmo.prazo(agora), tela.querFigurasLidas());
+    } else {
+        relogio.dorme(ritmo.sono(agora));
+    }
+}
+
 void Laco::roda() {
     while (janela.isOpen()) {
         if (!passo() && janela.isOpen()) {
-            relogio.dorme(ritmo.sono(relogio.agora()));
+            descansa();
         }
     }
 }

@@ -22,6 +22,10 @@ class Tela {
     virtual bool fimDoQuadro() { return false; }
     // Draws a whole frame; the loop displays it.
     virtual void desenha(sf::RenderTarget& janela) = 0;
+    // True while a blocked loop must wake for a picture read ahead that is ready (the menu
+    // makes their textures). Any other loop leaves it waiting, as the read-ahead does while a
+    // screen runs: woken for it, that loop would find nothing to do, and wake again at once.
+    virtual bool querFigurasLidas() const { return false; }
 };
 
 // The loop every window runs. A pass takes every pending event, then the screen's
@@ -29,8 +33,12 @@ class Tela {
 // changed: the first pass, an event the screen acted on, a focus gain, the pointer coming in,
 // the window uncovered (where the platform says so: SFML has no expose event), or else the
 // periodic redraw (an uncovered window must come back).
-// Between passes it sleeps, briefly just after input and longer at rest, so a window left
-// alone costs next to nothing (Ritmo says how long, and when the periodic redraw is due).
+// Between passes it blocks until something happens, where the platform can wait for the
+// window's events (Plataforma::EsperaPossivel, asked when the loop starts, for its window and
+// every outer one): an event for one of the game's windows, a picture read ahead that is ready
+// (for the screen that takes them), or the periodic redraw, if any. Elsewhere it sleeps, briefly
+// just after input and longer at rest. Either way a window left alone costs next to nothing (Ritmo
+// says how long, and when the periodic redraw is due).
 //
 // Loops nest: a screen opened from an event of another window runs its own loop inside
 // that event. Meanwhile the outer windows' events are taken, so the desktop sees them
@@ -44,8 +52,10 @@ class Laco {
 
     // One pass; true when it displayed a frame.
     bool passo();
-    // Passes until the window is closed, sleeping between them.
+    // Passes until the window is closed, resting between them.
     void roda();
+    // Whether it blocks between passes until something happens (else it naps).
+    bool bloqueia() const { return ritmo.bloqueia(); }
 
     // An event to handle before the window's own pending ones: kept from an outer window
     // while an inner screen ran, or made up by a test.
@@ -60,6 +70,7 @@ class Laco {
   private:
     bool proximoEvento(Evento& evento);
     void recolheEventosDasJanelasDeFora();
+    void descansa();
 
     sf::RenderWindow& janela;
     Tela& tela;

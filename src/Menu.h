@@ -53,6 +53,7 @@ class TelaDoMenu : public Tela {
     bool trataEvento(const Evento& evento, sf::RenderWindow& janela) override;
     bool fimDoQuadro() override;
     void desenha(sf::RenderTarget& janela) override;
+    bool querFigurasLidas() const override { return adianta; }
 
     EstadoMenu estado;
     // Once the menu shows, its idle passes make the textures of the pictures read ahead, one

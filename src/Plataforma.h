@@ -5,6 +5,7 @@
 
 #include "Arranque.h"
 
+#include <SFML/System/Time.hpp>
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/WindowHandle.hpp>
 
@@ -109,6 +110,26 @@ bool FoiExposta(sf::WindowHandle janela);
 // loop calls this on every pass, so SFML hears about the game's own windows too. Nothing to do
 // where the system sends every window's events to SFML anyway (X11).
 void AtendeJanelas();
+
+// The window loop's rest between passes, where the platform can block until something happens
+// (X11: poll() on the connections the game's windows talk on; Windows: the thread's message
+// queue). Decided for each window once it is made: false for one the platform can't wait on so
+// (on X11 a window of SFML's own, whose connection the game doesn't know), whose loop naps.
+bool EsperaPossivel(sf::WindowHandle janela);
+
+// What ended a wait.
+enum class Despertar { Evento, Aviso, Prazo };
+// Blocks until an event for one of the game's windows waits to be read, the aviso is raised
+// (with `comAviso`), or `limite` has passed (none: no limit); at once when one of them already
+// holds. Only where EsperaPossivel said so for the loop's window and every outer one.
+Despertar Espera(std::optional<sf::Time> limite, bool comAviso = true);
+
+// The aviso: something another thread made is waiting for the loop (a picture read ahead).
+// Level-triggered: while raised, every wait ends at once, so the loop never blocks with it
+// waiting. Counted: each LevantaAviso, from any thread, is matched by one BaixaAviso once what
+// it announced was taken.
+void LevantaAviso();
+void BaixaAviso();
 
 // Whether another program destroyed the window (X11 lets any client do it; SFML doesn't say),
 // since it was last asked. The game then ends that window's screen as if it had been closed.

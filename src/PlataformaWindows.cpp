@@ -6,8 +6,10 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -212,6 +214,74 @@ void AtendeJanelas() {
         DispatchMessageW(&mensagem); // to SFML's handler, which queues the window's events
     }
 }
+
+namespace {
+// The aviso: an event reset by hand, set exactly while the count is above zero.
+class Aviso {
+  public:
+    Aviso() : evento(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
+    ~Aviso() {
+        if (evento != nullptr) {
+            CloseHandle(evento);
+        }
+    }
+    Aviso(const Aviso&) = delete;
+    Aviso& operator=(const Aviso&) = delete;
+
+    HANDLE alca() const { return evento; }
+
+    void muda(int quanto) {
+        const std::lock_guard<std::mutex> travado(trava);
+        contagem = (std::max)(0, contagem + quanto);
+        if (evento != nullptr) {
+            contagem > 0 ? SetEvent(evento) : ResetEvent(evento);
+        }
+    }
+
+  private:
+    const HANDLE evento;
+    std::mutex trava;
+    int contagem = 0;
+};
+
+Aviso& AvisoDoFio() {
+    static Aviso aviso;
+    return aviso;
+}
+} // namespace
+
+// Every window's messages come to the thread's one queue, which the loop waits on.
+bool EsperaPossivel(sf::WindowHandle) { return AvisoDoFio().alca() != nullptr; }
+
+Despertar Espera(std::optional<sf::Time> limite, bool comAviso) {
+    DWORD ms = INFINITE;
+    if (limite) {
+        // Rounded up: woken a little early, the loop would find nothing due and wait again.
+        const long long us = (std::max<long long>)(0, limite->asMicroseconds());
+        ms = static_cast<DWORD>((std::min<long long>)((us + 999) / 1000, 24 * 3600 * 1000));
+    }
+    // The queue was peeked on the pass before: MWMO_INPUTAVAILABLE counts what is in it still,
+    // not only what came since.
+    const HANDLE aviso = AvisoDoFio().alca();
+    const DWORD avisos = comAviso ? 1 : 0;
+    const DWORD r = MsgWaitForMultipleObjectsEx(avisos, comAviso ? &aviso : nullptr, ms,
+                                                QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    if (r == WAIT_OBJECT_0 + avisos) {
+        return Despertar::Evento;
+    }
+    switch (r) {
+    case WAIT_OBJECT_0:
+        return Despertar::Aviso;
+    case WAIT_TIMEOUT:
+        return Despertar::Prazo;
+    default:
+        Sleep(40); // the wait failed: a nap, as where no wait is possible
+        return Despertar::Prazo;
+    }
+}
+
+void LevantaAviso() { AvisoDoFio().muda(+1); }
+void BaixaAviso() { AvisoDoFio().muda(-1); }
 
 // Windows keeps every window's picture itself (the desktop composes them) and says nothing.
 bool AvisaExposicao(sf::WindowHandle) { return false; }

@@ -3,6 +3,8 @@
 
 #include "Preparo.h"
 
+#include "Plataforma.h"
+
 #include <SFML/System/Err.hpp>
 
 #include <algorithm>
@@ -126,6 +128,9 @@ Preparo::~Preparo() {
     if (fio.joinable()) {
         fio.join();
     }
+    if (!prontas.empty()) {
+        Plataforma::BaixaAviso(); // nobody will take them now
+    }
     desvio->pubsync(); // what this thread left without a flush
     sf::err().rdbuf(anterior);
 }
@@ -187,6 +192,10 @@ void Preparo::trabalha() {
         {
             const std::lock_guard<std::mutex> travado(trava);
             if (lida) {
+                // The window loop, blocked, wakes to take it.
+                if (prontas.empty()) {
+                    Plataforma::LevantaAviso();
+                }
                 prontas.emplace_back(std::move(caminho), std::move(*lida));
             }
             emCurso.reset();
@@ -204,6 +213,9 @@ std::optional<Preparo::Pronta> Preparo::toma(const std::string& caminho) {
         if (pronta != prontas.end()) {
             Pronta tomada = std::move(pronta->second);
             prontas.erase(pronta);
+            if (prontas.empty()) {
+                Plataforma::BaixaAviso();
+            }
             travado.unlock();
             mudou.notify_all(); // the thread may go on
             return tomada;
@@ -235,6 +247,9 @@ std::optional<std::pair<std::string, Preparo::Pronta>> Preparo::tomaPronta() {
         }
         primeira = std::move(prontas.front());
         prontas.pop_front();
+        if (prontas.empty()) {
+            Plataforma::BaixaAviso();
+        }
     }
     mudou.notify_all(); // the thread may go on
     return primeira;

@@ -43,6 +43,9 @@
 // the terminal, the session's log or the journal. Each message (SFML ends each with a flush)
 // goes out the first time the screen says it; at most MensagensPorTela different ones, then one
 // line that the rest is left out.
+//
+// While a picture read waits to be taken, the platform's aviso is raised
+// (Plataforma::LevantaAviso), so the window loop, blocked between passes, wakes for it.
 class Preparo {
   public:
     using Leitura = std::function<Recursos::FiguraLida(const std::string& caminho)>;

@@ -3,6 +3,8 @@
 
 #include "Ritmo.h"
 
+#include "Plataforma.h"
+
 #include <SFML/System/Sleep.hpp>
 
 #include <algorithm>
@@ -23,9 +25,10 @@ const sf::Time Ritmo::SonoLongo = sf::milliseconds(40);
 // four times as seldom, every 16 s, so the window at rest still costs what it does at 1x.
 const sf::Time Ritmo::Repintura = sf::seconds(4.f);
 
-Ritmo::Ritmo(sf::Time agora, float pixelsPorPixel, bool exposicaoAvisada)
+Ritmo::Ritmo(sf::Time agora, float pixelsPorPixel, bool exposicaoAvisada, bool bloqueia)
     : ultimaEntrada(agora), ultimoQuadro(agora),
-      repintura(exposicaoAvisada ? sf::Time::Zero : Repintura * std::max(1.f, pixelsPorPixel)) {}
+      repintura(exposicaoAvisada ? sf::Time::Zero : Repintura * std::max(1.f, pixelsPorPixel)),
+      bloqueando(bloqueia) {}
 
 void Ritmo::viu(const Evento& evento, sf::Time agora) {
     // A focus gain counts as input: the player has just turned to this window.
@@ -35,6 +38,13 @@ void Ritmo::viu(const Evento& evento, sf::Time agora) {
 }
 
 void Ritmo::mostrou(sf::Time agora) { ultimoQuadro = agora; }
+
+std::optional<sf::Time> Ritmo::prazo(sf::Time agora) const {
+    if (repintura == sf::Time::Zero) {
+        return std::nullopt;
+    }
+    return std::max(sf::Time::Zero, ultimoQuadro + repintura - agora);
+}
 
 sf::Time Ritmo::sono(sf::Time agora) const {
     return agora - ultimaEntrada < Animado ? SonoCurto : SonoLongo;
@@ -49,6 +59,10 @@ bool Ritmo::podeTerApagado(const Evento& evento) {
 }
 
 void RelogioDoSistema::dorme(sf::Time quanto) { sf::sleep(quanto); }
+
+void RelogioDoSistema::aguarda(std::optional<sf::Time> limite, bool comAviso) {
+    Plataforma::Espera(limite, comAviso);
+}
 
 RelogioDoSistema& RelogioDoSistema::doPrograma() {
     static RelogioDoSistema relogio;

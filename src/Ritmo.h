@@ -8,7 +8,14 @@
 #include <SFML/System/Clock.hpp>
 #include <SFML/System/Time.hpp>
 
+#include <optional>
+
 // When the window loop sleeps and when it draws a frame nobody asked for.
+//
+// Where the platform can wait for the window's events (Plataforma::EsperaPossivel), the loop
+// blocks between passes until something happens, and wakes at no set time unless a frame is
+// due (the periodic redraw below, where it applies): no naps at all, and a click is read as
+// soon as it comes. Elsewhere it naps, as follows.
 //
 // Right after the player's input another click tends to follow, so for a moment (Animado) the
 // loop only naps (SonoCurto) and reads a press within a millisecond or two. Left alone, it
@@ -32,14 +39,21 @@ class Ritmo {
     // (the scale squared), by which its frames cost more and its periodic redraw comes later.
     // `exposicaoAvisada`: the platform says when the window was uncovered, so no periodic
     // redraw at all.
-    explicit Ritmo(sf::Time agora, float pixelsPorPixel = 1.f, bool exposicaoAvisada = false);
+    // `bloqueia`: the loop blocks until something happens instead of napping.
+    explicit Ritmo(sf::Time agora, float pixelsPorPixel = 1.f, bool exposicaoAvisada = false,
+                   bool bloqueia = false);
 
     // The loop took this event at `agora`.
     void viu(const Evento& evento, sf::Time agora);
     // A frame was displayed at `agora`.
     void mostrou(sf::Time agora);
 
-    // How long to sleep after a pass at `agora` that displayed nothing.
+    // Whether the loop blocks until something happens (else it naps).
+    bool bloqueia() const { return bloqueando; }
+    // Blocking: how long it may block after a pass at `agora` that displayed nothing, at most;
+    // none when nothing is due.
+    std::optional<sf::Time> prazo(sf::Time agora) const;
+    // Napping: how long to sleep after a pass at `agora` that displayed nothing.
     sf::Time sono(sf::Time agora) const;
     // True when a frame is due at `agora` although nothing changed.
     bool repinturaVencida(sf::Time agora) const;
@@ -51,14 +65,19 @@ class Ritmo {
     sf::Time ultimaEntrada;
     sf::Time ultimoQuadro;
     sf::Time repintura; // zero: never
+    bool bloqueando;
 };
 
-// The time the loop runs by and its way of sleeping; tests give the loop a made-up one.
+// The time the loop runs by, its way of sleeping, and of waiting for something to happen; tests
+// give the loop a made-up one.
 class Relogio {
   public:
     virtual ~Relogio() = default;
     virtual sf::Time agora() const = 0;
     virtual void dorme(sf::Time quanto) = 0;
+    // Until an event for a window of the game, the read-ahead's aviso (with `comAviso`), or
+    // `limite` (none: no limit), whichever comes first (Plataforma::Espera).
+    virtual void aguarda(std::optional<sf::Time> limite, bool comAviso) = 0;
 };
 
 // The real one: time since it was made, and SFML's sleep (which on Windows asks the system for
@@ -67,6 +86,7 @@ class RelogioDoSistema : public Relogio {
   public:
     sf::Time agora() const override { return desdeOInicio.getElapsedTime(); }
     void dorme(sf::Time quanto) override;
+    void aguarda(std::optional<sf::Time> limite, bool comAviso) override;
 
     // The one every loop uses unless told otherwise.
     static RelogioDoSistema& doPrograma();

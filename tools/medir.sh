@@ -3,12 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds (Release, in build-bench) and runs the speed report: frame cost of every screen against
-# its floor, time to first frame, CPU and wake-ups at rest, how soon a click is read,
+# its floor, time to first frame, CPU and wake-ups of every thread at rest (beside GNOME
+# Aisleriot and KDE KPatience where installed), how soon a press is read on every screen,
 # click-to-frame latency and the Google Benchmark cases, all under a private virtual X server
-# with Mesa's software renderer (bench/medir.py). By default frame cost and rest are reported
-# at 1x and at 2x (HiDPI) beside each other, which takes about twelve minutes; --escala 2 gives
-# the 2x figures alone, --escala 1 today's report alone (about six minutes). Options go to
-# bench/medir.py (--help lists them).
+# with Mesa's software renderer (bench/medir.py). By default it reports at 1x and at 2x (HiDPI)
+# beside each other, which takes about half an hour; --escala 2 gives the 2x figures alone,
+# --escala 1 the 1x report alone. Options go to bench/medir.py (--help lists them).
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libstb-dev libx11-dev libxrandr-dev libgl-dev libbenchmark-dev xvfb \

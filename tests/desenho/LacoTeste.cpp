@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -50,12 +51,14 @@ class Deixada : public Tela {
         quadros.push_back(relogio.agora());
         tela.desenha(j);
     }
+    bool querFigurasLidas() const override { return figuras || tela.querFigurasLidas(); }
     void noMomento(sf::Time t, std::function<void()> f) {
         quando = t;
         noMeio = std::move(f);
     }
 
     std::vector<sf::Time> quadros; // when each frame was drawn
+    bool figuras = false;          // wakes for pictures read ahead, as the menu does
 
   private:
     Tela& tela;
@@ -96,13 +99,16 @@ class LacoDoJogo : public testing::Test {
 } // namespace
 
 TEST_F(LacoDoJogo, JanelaEmRepousoAcordaPoucoEQuaseNaoDesenha) {
-    // The game's own window, of which X11 says when it is uncovered, and one SFML made itself,
-    // of which nobody says: that one draws every few seconds, so an uncovered window comes
-    // back soon; the other draws only its first frame.
+    // The game's own window, whose events the platform waits for and of which X11 says when it
+    // is uncovered, and one SFML made itself, of which nobody says either: that one naps and
+    // draws every few seconds, so an uncovered window comes back soon; the other blocks until
+    // something happens and draws only its first frame.
     sf::RenderWindow daSfml;
     Sfml::CriaJanela(daSfml, {900, 550}, "Quirindal!", sf::Style::Titlebar | sf::Style::Close);
     ASSERT_TRUE(Plataforma::AvisaExposicao(Sfml::Alca(janela)));
     ASSERT_FALSE(Plataforma::AvisaExposicao(Sfml::Alca(daSfml)));
+    ASSERT_TRUE(Plataforma::EsperaPossivel(Sfml::Alca(janela)));
+    ASSERT_FALSE(Plataforma::EsperaPossivel(Sfml::Alca(daSfml)));
     const struct {
         const char* qual;
         sf::RenderWindow& janela;
@@ -113,7 +119,24 @@ TEST_F(LacoDoJogo, JanelaEmRepousoAcordaPoucoEQuaseNaoDesenha) {
         const sf::Time inicio = relogio.agora();
         Deixada deixada(tela, c.janela, relogio, sf::seconds(60.f));
         Laco laco(c.janela, deixada, relogio);
+        EXPECT_EQ(laco.bloqueia(), !c.periodica) << c.qual;
         laco.roda();
+        if (!c.periodica) {
+            // The made-up wait lets a second pass each time: nothing came, nothing is drawn.
+            EXPECT_TRUE(relogio.sonos.empty()) << c.qual << ": no naps at all";
+            ASSERT_FALSE(relogio.esperas.empty()) << c.qual;
+            for (const auto& e : relogio.esperas) {
+                EXPECT_FALSE(e.limite) << c.qual << ": nothing is due, ever";
+            }
+            ASSERT_FALSE(deixada.quadros.empty()) << c.qual;
+            EXPECT_EQ(deixada.quadros.front(), inicio) << c.qual;
+            EXPECT_EQ(std::count_if(deixada.quadros.begin(), deixada.quadros.end(),
+                                    [&](sf::Time t) { return t > inicio + sf::seconds(1.f); }),
+                      0)
+                << c.qual << ": left alone, it draws nothing more";
+            continue;
+        }
+        EXPECT_TRUE(relogio.esperas.empty()) << c.qual << ": it naps, never blocks";
 
         ASSERT_FALSE(deixada.quadros.empty()) << c.qual;
         EXPECT_EQ(deixada.quadros.front(), inicio) << c.qual << ": the first frame at once";
@@ -168,11 +191,16 @@ TEST_F(LacoDoJogo, JanelaDescobertaDesenhaDeNovo) {
 }
 
 TEST_F(LacoDoJogo, SonoCurtoLogoAposUmCliqueELongoDepois) {
+    // Where the loop naps: a window of SFML's own.
+    sf::RenderWindow daSfml;
+    Sfml::CriaJanela(daSfml, {900, 550}, "Quirindal!", sf::Style::Titlebar | sf::Style::Close);
+    daSfml.setView(janela.getView());
     RelogioFalso relogio;
     const sf::Time inicio = relogio.agora();
     const sf::Time clique = inicio + sf::seconds(10.f);
-    Deixada deixada(tela, janela, relogio, sf::seconds(12.f));
-    Laco laco(janela, deixada, relogio);
+    Deixada deixada(tela, daSfml, relogio, sf::seconds(12.f));
+    Laco laco(daSfml, deixada, relogio);
+    ASSERT_FALSE(laco.bloqueia());
     deixada.noMomento(clique, [&] { laco.guarda(CliqueEm(250, 500)); }); // "Comprar"
     laco.roda();
 
@@ -199,6 +227,63 @@ TEST_F(LacoDoJogo, SonoCurtoLogoAposUmCliqueELongoDepois) {
                                              [&](sf::Time t) { return t >= clique; });
     ASSERT_NE(quadroDoClique, deixada.quadros.end());
     EXPECT_LE(*quadroDoClique - clique, sf::milliseconds(60));
+}
+
+TEST_F(LacoDoJogo, BloqueadaAcordaParaCadaCoisaQueAcontece) {
+    // The made-up wait returns a second after it began, or at its limit; what "happened" is
+    // made by the test then. A click is taken at the pass right after the wait that brought it,
+    // with no nap in between, and the loop waits with no limit before and after.
+    RelogioFalso relogio;
+    const sf::Time inicio = relogio.agora();
+    Deixada deixada(tela, janela, relogio, sf::seconds(20.f));
+    Laco laco(janela, deixada, relogio);
+    ASSERT_TRUE(laco.bloqueia());
+    std::vector<sf::Time> cliques;
+    relogio.aoAguardar = [&] {
+        const sf::Time agora = relogio.agora();
+        if (cliques.size() < 3 && agora >= inicio + sf::seconds(5.f * (cliques.size() + 1))) {
+            cliques.push_back(agora);
+            laco.guarda(CliqueEm(250, 500)); // "Comprar": the table changes
+        }
+    };
+    laco.roda();
+
+    EXPECT_TRUE(relogio.sonos.empty());
+    ASSERT_EQ(cliques.size(), 3u);
+    for (const sf::Time clique : cliques) {
+        EXPECT_NE(std::find(deixada.quadros.begin(), deixada.quadros.end(), clique),
+                  deixada.quadros.end())
+            << "the click at " << clique.asSeconds() << " s is drawn at once";
+    }
+    for (const auto& e : relogio.esperas) {
+        EXPECT_FALSE(e.limite) << "at " << e.inicio.asSeconds() << " s";
+        EXPECT_FALSE(e.comAviso) << "the table takes no pictures read ahead";
+    }
+    // One wait a second of made-up time, one pass after each, one more after each frame.
+    EXPECT_LE(relogio.esperas.size(), 20u);
+}
+
+TEST_F(LacoDoJogo, SoATelaQueTomaFigurasLidasAcordaPorElas) {
+    // The menu, while it makes the textures of the pictures read ahead, wakes when one is
+    // ready; any other screen would find nothing to do, and leaves it for the menu.
+    for (const bool figuras : {true, false}) {
+        if (!janela.isOpen()) {
+            AbreJanela(janela, 900, 550, "Quirindal!"); // closed by the case before
+        }
+        RelogioFalso relogio;
+        Deixada deixada(tela, janela, relogio, sf::seconds(5.f));
+        deixada.figuras = figuras;
+        Laco laco(janela, deixada, relogio);
+        laco.roda();
+        ASSERT_FALSE(relogio.esperas.empty());
+        for (const auto& e : relogio.esperas) {
+            EXPECT_EQ(e.comAviso, figuras);
+        }
+    }
+    EXPECT_FALSE(TelaDoMenu().querFigurasLidas());
+    TelaDoMenu menu;
+    menu.adianta = true;
+    EXPECT_TRUE(menu.querFigurasLidas());
 }
 
 TEST_F(LacoDoJogo, CliqueQueMudaAMesaFazUmQuadroNovo) {
@@ -415,4 +500,96 @@ TEST(Laco, QuadrosFirmesNaoLeemArquivosNemCriamTexturas) {
         EXPECT_EQ(depois.arquivos - antes.arquivos, 0) << caso.nome;
         EXPECT_EQ(depois.texturas - antes.texturas, 0) << caso.nome;
     }
+}
+
+// --- The platform's wait between passes ----------------------------------------------------
+
+namespace {
+// Passes until the windows have nothing more to say (mapping, first exposures): at most 2 s.
+void Assenta(std::initializer_list<Laco*> lacos) {
+    for (sf::Clock espera; espera.getElapsedTime() < sf::seconds(2.f);) {
+        for (Laco* laco : lacos) {
+            laco->passo();
+        }
+        if (Plataforma::Espera(sf::milliseconds(50)) == Plataforma::Despertar::Prazo) {
+            return;
+        }
+    }
+}
+
+// Sends the window a left press at (x, y) over a connection of our own, as the server would.
+void ApertaPorFora(const sf::Window& janela, int x, int y) {
+    Display* outro = XOpenDisplay(nullptr);
+    ASSERT_NE(outro, nullptr);
+    XEvent e{};
+    e.xbutton.type = ButtonPress;
+    e.xbutton.window = Sfml::Alca(janela);
+    e.xbutton.root = DefaultRootWindow(outro);
+    e.xbutton.button = Button1;
+    e.xbutton.x = x;
+    e.xbutton.y = y;
+    e.xbutton.same_screen = True;
+    XSendEvent(outro, Sfml::Alca(janela), False, ButtonPressMask, &e);
+    XSync(outro, False);
+    XCloseDisplay(outro);
+}
+
+// Every wait here has a limit, so none can block a test: the reason it ended is what counts.
+const sf::Time Longo = sf::seconds(10.f);
+const sf::Time Curto = sf::milliseconds(200);
+} // namespace
+
+TEST_F(LacoDoJogo, EsperaAcabaPorCadaCoisaQueAcontece) {
+    using Plataforma::Despertar;
+    Laco laco(janela, tela);
+    Assenta({&laco});
+    EXPECT_EQ(Plataforma::Espera(Curto), Despertar::Prazo) << "nothing happens";
+
+    // A picture read ahead is waiting, until it is taken.
+    Plataforma::LevantaAviso();
+    EXPECT_EQ(Plataforma::Espera(Longo), Despertar::Aviso);
+    EXPECT_EQ(Plataforma::Espera(Longo), Despertar::Aviso) << "until it is taken";
+    EXPECT_EQ(Plataforma::Espera(Curto, false), Despertar::Prazo) << "unless not watched";
+    Plataforma::LevantaAviso(); // a second one: both must be taken
+    Plataforma::BaixaAviso();
+    EXPECT_EQ(Plataforma::Espera(Longo), Despertar::Aviso);
+    Plataforma::BaixaAviso();
+    EXPECT_EQ(Plataforma::Espera(Curto), Despertar::Prazo);
+
+    // A press, on SFML's connection: the wait ends, and again while Xlib holds it unread.
+    ApertaPorFora(janela, 250, 500);
+    EXPECT_EQ(Plataforma::Espera(Longo), Despertar::Evento);
+    EXPECT_EQ(Plataforma::Espera(Longo), Despertar::Evento) << "read from the socket, not taken";
+    laco.passo();
+    EXPECT_EQ(Plataforma::Espera(Curto), Despertar::Prazo) << "taken by the loop";
+
+    // Uncovered: heard on our own connection.
+    Display* outro = XOpenDisplay(nullptr);
+    ASSERT_NE(outro, nullptr);
+    XClearArea(outro, Sfml::Alca(janela), 10, 10, 50, 50, True);
+    XSync(outro, False);
+    XCloseDisplay(outro);
+    EXPECT_EQ(Plataforma::Espera(Longo), Despertar::Evento);
+    Assenta({&laco});
+    EXPECT_EQ(Plataforma::Espera(Curto), Despertar::Prazo);
+}
+
+TEST_F(LacoDoJogo, EventosDeJanelaQueSeFoiNaoAcordamAEspera) {
+    using Plataforma::Despertar;
+    Laco laco(janela, tela);
+    {
+        // A screen's window that gets a press nobody reads, then goes.
+        JanelaDeTela outra;
+        AbreJanela(outra, TamanhoDoSobre, "Sobre o Jogo");
+        TelaDeLeitura<CenaSobre> sobre;
+        Laco lacoDaOutra(outra, sobre);
+        Assenta({&laco, &lacoDaOutra});
+        EXPECT_EQ(Plataforma::Espera(Curto), Despertar::Prazo);
+        ApertaPorFora(outra, 10, 10);
+        EXPECT_EQ(Plataforma::Espera(Longo), Despertar::Evento);
+        EXPECT_EQ(Plataforma::Espera(Longo), Despertar::Evento) << "held by Xlib, unread";
+    }
+    Assenta({&laco});
+    EXPECT_EQ(Plataforma::Espera(Curto), Despertar::Prazo)
+        << "what was left for a window that is gone is no news";
 }

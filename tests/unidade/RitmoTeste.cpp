@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+// Where the loop naps (the platform can't wait for the window's events), and the periodic redraw
+// everywhere.
 namespace {
 // What the player must get, in the policy's terms: a press right after input is read within
 // 2.5 ms; one after a long stillness within 50 ms; a window at rest wakes at most 30 times a
@@ -124,4 +128,55 @@ TEST(Ritmo, FocoOuPonteiroQueEntraPedemQuadro) {
     for (const auto& caso : casos) {
         EXPECT_EQ(Ritmo::podeTerApagado(De(caso.tipo)), caso.pede) << static_cast<int>(caso.tipo);
     }
+}
+
+TEST(Ritmo, BloqueadoEsperaSemLimiteOuAteOQuadroDevido) {
+    // Where the loop blocks: no deadline while nothing is due, the time left to the periodic
+    // redraw where there is one, and nothing from input (no lively period).
+    const sf::Time umX = PrimeiraRepintura(Ritmo(T0), T0);
+    const struct {
+        const char* caso;
+        float pixelsPorPixel;
+        bool avisada;
+        sf::Time quadro;  // the last frame, after T0
+        sf::Time entrada; // the last input, after T0
+        sf::Time agora;   // after T0
+        std::optional<sf::Time> prazo;
+    } casos[] = {
+        {"exposure reported, just started", 1.f, true, {}, {}, {}, std::nullopt},
+        {"exposure reported, long alone", 4.f, true, {}, {}, sf::seconds(600.f), std::nullopt},
+        {"exposure reported, right after a click", 1.f, true, sf::seconds(1.f), sf::seconds(1.f),
+         sf::seconds(1.f) + sf::milliseconds(1), std::nullopt},
+        {"no report, just drawn", 1.f, false, sf::seconds(2.f), {}, sf::seconds(2.f), umX},
+        {"no report, a second after the frame",
+         1.f,
+         false,
+         sf::seconds(2.f),
+         {},
+         sf::seconds(3.f),
+         umX - sf::seconds(1.f)},
+        {"no report, right after a click", 1.f, false, sf::seconds(2.f), sf::seconds(2.f),
+         sf::seconds(2.f) + sf::milliseconds(1), umX - sf::milliseconds(1)},
+        {"no report, scale 2", 4.f, false, {}, {}, sf::seconds(1.f), umX * 4.f - sf::seconds(1.f)},
+        {"no report, overdue", 1.f, false, {}, {}, umX + sf::seconds(3.f), sf::Time::Zero},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Ritmo r(T0, c.pixelsPorPixel, c.avisada, true);
+        EXPECT_TRUE(r.bloqueia());
+        if (c.quadro != sf::Time::Zero) {
+            r.mostrou(T0 + c.quadro);
+        }
+        if (c.entrada != sf::Time::Zero) {
+            r.viu(De(TipoDeEvento::CliqueEsquerdo), T0 + c.entrada);
+        }
+        const std::optional<sf::Time> prazo = r.prazo(T0 + c.agora);
+        ASSERT_EQ(prazo.has_value(), c.prazo.has_value());
+        if (prazo) {
+            EXPECT_EQ(*prazo, *c.prazo);
+            // A loop woken at its deadline finds the frame due.
+            EXPECT_TRUE(r.repinturaVencida(T0 + c.agora + *prazo));
+        }
+    }
+    EXPECT_FALSE(Ritmo(T0).bloqueia()) << "napping unless told";
 }
