@@ -148,7 +148,7 @@ constroi() { # RELEASE
     etapa "$(nome_de "$versao_l"): lintian --pedantic"
     inicio=$SECONDS
     apt_no_sistema "$sistema" install lintian >/dev/null
-    cp "$pasta"/quirindal_*_source.changes "$sistema/construir/"
+    cp "$pasta"/quirindal_*_source.changes "$pasta"/quirindal_*_source.buildinfo "$sistema/construir/"
     local status=0
     no_sistema "$sistema" bash -c "cd /construir && lintian --pedantic -I --tag-display-limit 0 \
         --fail-on error,warning $fonte quirindal_*_source.changes quirindal_*_$(
@@ -288,8 +288,8 @@ etapa "pacote-fonte quirindal $versao (commit $(git_ -C "$raiz" rev-parse --shor
 rm -rf "$pasta"
 mkdir -p "$pasta/fonte"
 git_ -C "$raiz" archive --format=tar --prefix="quirindal-$versao/" HEAD |
-    gzip -9n >"$pasta/quirindal_$versao.orig.tar.gz"
-tar -C "$pasta/fonte" -xzf "$pasta/quirindal_$versao.orig.tar.gz"
+    gzip -9n >"$pasta/fonte/quirindal_$versao.orig.tar.gz"
+tar -C "$pasta/fonte" -xzf "$pasta/fonte/quirindal_$versao.orig.tar.gz"
 (cd "$pasta/fonte/quirindal-$versao" && LC_ALL=C.UTF-8 dpkg-buildpackage -S -us -uc -d >&2)
 mv "$pasta"/fonte/quirindal_* "$pasta/"
 rm -rf "$pasta/fonte"
