@@ -150,9 +150,10 @@ constroi() { # RELEASE
     apt_no_sistema "$sistema" install lintian >/dev/null
     cp "$pasta"/quirindal_*_source.changes "$pasta"/quirindal_*_source.buildinfo "$sistema/construir/"
     local status=0
-    no_sistema "$sistema" bash -c "cd /construir && lintian --pedantic -I --tag-display-limit 0 \
-        --fail-on error,warning $fonte quirindal_*_source.changes quirindal_*_$(
-            dpkg --print-architecture).changes quirindal_*.deb" >"$saida/lintian.txt" 2>&1 ||
+    chown construtor: "$sistema"/construir/quirindal_*_source.* 2>/dev/null || true
+    no_sistema "$sistema" su construtor -c "cd /construir && lintian --pedantic -I \
+        --tag-display-limit 0 --fail-on error,warning $fonte quirindal_*_source.changes \
+        quirindal_*_$(dpkg --print-architecture).changes quirindal_*.deb" >"$saida/lintian.txt" 2>&1 ||
         status=$?
     no_sistema "$sistema" lintian --version >>"$saida/lintian.txt"
     cat "$saida/lintian.txt" >&2

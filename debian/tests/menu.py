@@ -14,8 +14,8 @@ import tempfile
 import time
 
 LANCADOR = "/usr/games/quirindal"
-BOTAO = (230, 230, 230)
-BOTOES_Y = (95, 195, 295, 395, 495)  # tops of the five buttons, x 300..550
+BOTAO = "/usr/share/games/quirindal/Imagens/BotaoMolde.png"
+BOTOES = [(300, y) for y in (95, 195, 295, 395, 495)]  # where the menu draws its five buttons
 ESPERA = 60.0
 
 
@@ -53,10 +53,6 @@ def conta(img, x0, y0, x1, y1, teste):
                if teste(dados[(y * largura + x) * 3:(y * largura + x) * 3 + 3]))
 
 
-def perto(cor, esperada, tol=12):
-    return all(abs(a - b) <= tol for a, b in zip(cor, esperada))
-
-
 def clica(wid, x, y):
     subprocess.run(["xdotool", "mousemove", "--window", str(wid), str(x), str(y),
                     "click", "1"], check=True)
@@ -90,31 +86,69 @@ def fecha(wid):
     x11.XCloseDisplay(tela)
 
 
+def figura(caminho):
+    """(width, height, RGBA bytes) of a picture, read by ImageMagick."""
+    r = subprocess.run(["convert", caminho, "-depth", "8", "rgba:-"], stdout=subprocess.PIPE,
+                       check=True)
+    largura, altura = (int(n) for n in subprocess.run(
+        ["identify", "-format", "%w %h", caminho], stdout=subprocess.PIPE,
+        check=True).stdout.split())
+    return largura, altura, r.stdout
+
+
+def texto_no_botao(img, botao, x0, y0):
+    """Points of the captured button that its picture lacks: the label drawn over it."""
+    largura, altura, dados = botao
+    lw = img[0]
+    n = 0
+    for y in range(altura):
+        for x in range(largura):
+            i = (y * largura + x) * 4
+            if dados[i + 3] != 255:
+                continue
+            j = ((y0 + y) * lw + x0 + x) * 3
+            if max(abs(a - b) for a, b in zip(img[2][j:j + 3], dados[i:i + 3])) > 80:
+                n += 1
+    return n
+
+
+def guarda(img, nome):
+    """The capture, as a PNG among autopkgtest's artifacts, to be looked at."""
+    pasta = os.environ.get("AUTOPKGTEST_ARTIFACTS")
+    if pasta:
+        cabeca = b"P6\n%d %d\n255\n" % (img[0], img[1])
+        subprocess.run(["convert", "ppm:-", os.path.join(pasta, nome)], input=cabeca + img[2],
+                       check=True)
+
+
+def amarelos_do_titulo(img):
+    return conta(img, 40, 70, 150, 110, lambda c: c[0] > 170 and c[1] > 170 and c[2] < 110)
+
+
 def principal():
+    botao = figura(BOTAO)
     pasta = tempfile.mkdtemp(prefix="quirindal-autopkgtest-")
     jogo = subprocess.Popen([LANCADOR], cwd=pasta, stdin=subprocess.DEVNULL)
     try:
         menu = espera(lambda: janela("Menu de Op"), "o menu não abriu")
-        # Drawn: the buttons' picture, the yellow title (Leckerli One) and the dark label on
-        # every button (Liberation Sans); with a font missing, texts are left empty.
-        img = espera(lambda: (lambda i: i if i and perto(i[2][(100 * i[0] + 310) * 3:
-                                                            (100 * i[0] + 310) * 3 + 3], BOTAO)
-                              else None)(captura(menu)), "o menu não desenhou os botões")
+        # Drawn: the yellow title (Leckerli One) and a label over every button (Liberation
+        # Sans); with a font missing, the game leaves its texts empty.
+        img = espera(lambda: (lambda i: i if i and amarelos_do_titulo(i) > 50 else None)(
+            captura(menu)), "o menu não desenhou o título")
         time.sleep(1)
         img = captura(menu)
-        amarelo = conta(img, 40, 70, 150, 110, lambda c: c[0] > 170 and c[1] > 170 and c[2] < 110)
-        print("menu: %dx%d, título: %d pontos amarelos" % (img[0], img[1], amarelo))
-        if amarelo <= 50:
-            raise SystemExit("FALHOU: o título não tem texto")
-        for i, y in enumerate(BOTOES_Y):
-            escuros = conta(img, 320, y + 5, 530, y + 45, lambda c: max(c) < 90)
-            print("botão %d: %d pontos escuros de texto" % (i + 1, escuros))
-            if escuros <= 40:
+        guarda(img, "menu.png")
+        print("menu: %dx%d, título: %d pontos amarelos" % (img[0], img[1],
+                                                          amarelos_do_titulo(img)))
+        for i, (x, y) in enumerate(BOTOES):
+            pontos = texto_no_botao(img, botao, x, y)
+            print("botão %d: %d pontos de texto" % (i + 1, pontos))
+            if pontos <= 40:
                 raise SystemExit("FALHOU: o botão %d não tem texto" % (i + 1))
 
         clica(menu, 400, 120)  # "Jogar"
         mesa = espera(lambda: janela("Quirindal!"), "\"Jogar\" não abriu a mesa")
-        espera(lambda: captura(mesa), "a mesa não desenhou")
+        guarda(espera(lambda: captura(mesa), "a mesa não desenhou"), "mesa.png")
         print("mesa aberta: janela %d" % mesa)
         fecha(mesa)
         espera(lambda: janela("Quirindal!") is None, "a mesa não fechou")
