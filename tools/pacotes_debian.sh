@@ -114,8 +114,7 @@ constroi() { # RELEASE
         "$sistema/construir/"
     apt_no_sistema "$sistema" build-dep -Pnocheck "/construir/$fonte" >/dev/null
     no_sistema "$sistema" useradd --create-home construtor
-    chown -R construtor: "$sistema/construir" 2>/dev/null ||
-        no_sistema "$sistema" chown -R construtor: /construir
+    no_sistema "$sistema" chown -R construtor: /construir
     # The binary-only entry that gives this release's binary its version (as sbuild's
     # --append-to-version does), dated as the source's latest entry, so the build's time stamps
     # stay the same.
@@ -150,7 +149,6 @@ constroi() { # RELEASE
     apt_no_sistema "$sistema" install lintian >/dev/null
     cp "$pasta"/quirindal_*_source.changes "$pasta"/quirindal_*_source.buildinfo "$sistema/construir/"
     local status=0
-    chown construtor: "$sistema"/construir/quirindal_*_source.* 2>/dev/null || true
     no_sistema "$sistema" su construtor -c "cd /construir && lintian --pedantic -I \
         --tag-display-limit 0 --fail-on error,warning $fonte quirindal_*_source.changes \
         quirindal_*_$(dpkg --print-architecture).changes quirindal_*.deb" >"$saida/lintian.txt" 2>&1 ||
