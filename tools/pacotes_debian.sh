@@ -157,27 +157,27 @@ constroi() { # RELEASE
     cat "$saida/lintian.txt" >&2
     [ "$status" -eq 0 ] || { echo "lintian: erros ou avisos" >&2; return 1; }
     echo "lintian em $((SECONDS - inicio)) s" >&2
-    desmonta
-    rm -rf "$sistema"
 
+    # The release's own hardening-check (devscripts; a package of its own where it has one), on
+    # the program as packaged. PIE, the stack protector, RELRO and BIND_NOW must show: every
+    # release's flags give them. Stack clash and control flow protection are in the flags from
+    # Debian 13 on, and only shown; fortify finds no function of the program's to protect.
     etapa "$(nome_de "$versao_l"): blhc e hardening-check"
     blhc --debian --all "$saida/construcao.log" >&2
     echo "blhc: nenhuma flag faltando" >&2
-    local extraido
-    extraido="$(mktemp -d)"
-    dpkg-deb -x "$saida"/quirindal_*.deb "$extraido"
-    # PIE, stack protector, RELRO and BIND_NOW, which every release's flags give (Debian 12's
-    # hardening-check reads stack clash protection as unknown); fortify finds no function of the
-    # program's to protect; the whole report is kept.
-    hardening-check "$extraido/usr/libexec/quirindal/quirindal" >"$saida/hardening-check.txt" || true
+    local verificador=devscripts protecao
+    no_sistema "$sistema" apt-cache show hardening-check >/dev/null 2>&1 && verificador=hardening-check
+    apt_no_sistema "$sistema" install "$verificador" >/dev/null
+    no_sistema "$sistema" bash -c "mkdir /extraido && dpkg-deb -x /construir/quirindal_*.deb /extraido &&
+        hardening-check /extraido/usr/libexec/quirindal/quirindal" >"$saida/hardening-check.txt" || true
     cat "$saida/hardening-check.txt" >&2
-    rm -rf "$extraido"
-    local protecao
     for protecao in "Position Independent Executable" "Stack protected" "Read-only relocations" \
         "Immediate binding"; do
         grep -q "^ $protecao: yes\$" "$saida/hardening-check.txt" ||
             { echo "hardening-check: falta \"$protecao\"" >&2; return 1; }
     done
+    desmonta
+    rm -rf "$sistema"
 }
 
 testa() { # RELEASE: autopkgtest in another fresh system, and the installed package's links
