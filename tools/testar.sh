@@ -123,7 +123,7 @@ if [ "$codinome" = bookworm ]; then
     bash "$raiz/tools/debian.sh" forky
     fim_de_etapa "Debian testing (forky)"
     bash "$raiz/tools/pacotes_debian.sh" bookworm trixie forky
-    fim_de_etapa "pacotes Debian (12, 13, testing)"
+    fim_de_etapa "pacotes Debian 12/13/testing"
 else
     echo "Etapas Debian 13 e testing omitidas: elas partem de um Debian 12 (bookworm)," \
         "e este sistema é \"${codinome:-desconhecido}\"."
