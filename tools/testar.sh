@@ -8,8 +8,9 @@
 # behaviour fails the run (with the game itself given broken values by other programs), the
 # bytes other programs hand the game under clang's libFuzzer, and the tests of the thread that
 # reads pictures ahead under ThreadSanitizer, so a data race fails it too; then, on Debian 12,
-# the Windows zip and installer with their tests under Wine, and
-# this whole script again inside Debian 13 (SFML 2.6) and Debian testing (forky, SFML 3).
+# the Windows zip and installer with their tests under Wine,
+# this whole script again inside Debian 13 (SFML 2.6) and Debian testing (forky, SFML 3), and
+# the Debian packages of all three releases built and checked in clean systems of each.
 #
 #   bash tools/testar.sh                    # everything: what CI runs
 #   bash tools/testar.sh --so-esta-maquina  # this machine's own stage only: build, ctest,
