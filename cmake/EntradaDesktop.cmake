@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Quirindal developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Run by `cmake --install` (and by CPack): writes the desktop entry once the final prefix is
-# known, naming the launcher by its full path, since a root session's PATH has no games/.
+# Run by `cmake --install` (debhelper's too, with DESTDIR): writes the desktop entry once the
+# final prefix is known, naming the launcher by its full path, since a root session's PATH has
+# no games/.
 # Set before it: QUIRINDAL_ID, QUIRINDAL_DIR_LANCADOR, QUIRINDAL_DIR_APLICACOES and
 # QUIRINDAL_MODELO_DESKTOP.
 set(lancador "${CMAKE_INSTALL_PREFIX}/${QUIRINDAL_DIR_LANCADOR}/quirindal")

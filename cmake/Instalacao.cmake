@@ -1,12 +1,17 @@
 # SPDX-FileCopyrightText: 2026 The Quirindal developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The installed game and its .deb.
+# The installed game, in Debian's layout for games (the Debian package: debian/).
 #
 # The game reads Imagens/ and Fontes/ from its working folder, so they go together into its
-# data folder, and the launcher in games/ changes into that folder before it starts the
-# binary, which lies apart in libexec/ (no machine code under share/).
+# data folder under share/games/, and the launcher in games/ changes into that folder before it
+# starts the binary, which lies apart in libexec/ (no machine code under share/).
 include(GNUInstallDirs)
+
+option(QUIRINDAL_FONTES_DO_SISTEMA
+  "Install Fontes/*.ttf as links to the same fonts of the system's font packages" OFF)
+option(QUIRINDAL_DOCUMENTOS
+  "Install the copyright file and the changelog (off where debhelper installs them)" ON)
 
 # Installed folders are 755 whatever the umask or the modes of the checkout.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -19,7 +24,7 @@ set(QUIRINDAL_ID org.example.quirindal)
 set(QUIRINDAL_DESENVOLVEDOR "Desenvolvedores do Quirindal")
 set(QUIRINDAL_MANTENEDOR "Tarcísia Mondrongo <tarcisia@example.org>")
 
-set(QUIRINDAL_DIR_DADOS ${CMAKE_INSTALL_DATADIR}/quirindal)
+set(QUIRINDAL_DIR_DADOS ${CMAKE_INSTALL_DATADIR}/games/quirindal)
 set(QUIRINDAL_DIR_PROGRAMA ${CMAKE_INSTALL_LIBEXECDIR}/quirindal)
 set(QUIRINDAL_DIR_LANCADOR games)
 set(QUIRINDAL_DIR_DOC ${CMAKE_INSTALL_DATADIR}/doc/quirindal)
@@ -28,7 +33,29 @@ set(quirindal_fontes ${PROJECT_SOURCE_DIR}/pacote)
 set(quirindal_gerados ${PROJECT_BINARY_DIR}/pacote)
 
 install(TARGETS quirindal RUNTIME DESTINATION ${QUIRINDAL_DIR_PROGRAMA})
-install(DIRECTORY Imagens Fontes DESTINATION ${QUIRINDAL_DIR_DADOS})
+install(DIRECTORY Imagens DESTINATION ${QUIRINDAL_DIR_DADOS})
+if(NOT QUIRINDAL_FONTES_DO_SISTEMA)
+  install(DIRECTORY Fontes DESTINATION ${QUIRINDAL_DIR_DADOS})
+else()
+  # Our two faces are Debian's files, renamed (debian/copyright): a link to each, which the
+  # font package in the Depends carries. Liberation Sans 2 is under liberation2/ on Debian 12
+  # (whose liberation/ holds the older 1.07) and under liberation/ from Debian 13 on, where
+  # liberation2/ is gone or only links there.
+  function(quirindal_liga_fonte nome arquivo)
+    list(TRANSFORM ARGN PREPEND /usr/share/fonts/truetype/ OUTPUT_VARIABLE pastas)
+    find_file(quirindal_fonte_${arquivo} ${arquivo} PATHS ${pastas} NO_DEFAULT_PATH NO_CACHE)
+    if(NOT quirindal_fonte_${arquivo})
+      message(FATAL_ERROR "${arquivo} não achado em ${pastas}: instale o pacote da fonte")
+    endif()
+    get_filename_component(real "${quirindal_fonte_${arquivo}}" REALPATH)
+    message(STATUS "Fontes/${nome} -> ${real}")
+    set(destino "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${QUIRINDAL_DIR_DADOS}/Fontes")
+    install(CODE "file(MAKE_DIRECTORY \"${destino}\")
+      file(CREATE_LINK \"${real}\" \"${destino}/${nome}\" SYMBOLIC)")
+  endfunction()
+  quirindal_liga_fonte(arial.ttf LiberationSans-Regular.ttf liberation2 liberation)
+  quirindal_liga_fonte("Morvane Solid.ttf" LeckerliOne-Regular.ttf leckerli-one)
+endif()
 
 # The launcher finds the other folders relative to itself, so it works under any prefix.
 file(RELATIVE_PATH PARA_DADOS /p/${QUIRINDAL_DIR_LANCADOR} /p/${QUIRINDAL_DIR_DADOS})
@@ -89,43 +116,15 @@ configure_file(${quirindal_fontes}/quirindal.6.in ${quirindal_gerados}/quirindal
 add_custom_command(OUTPUT ${quirindal_gerados}/quirindal.6.gz
   COMMAND ${QUIRINDAL_GZIP} -9nf -k ${quirindal_gerados}/quirindal.6
   DEPENDS ${quirindal_gerados}/quirindal.6 VERBATIM)
-add_custom_command(OUTPUT ${quirindal_gerados}/changelog.gz
-  COMMAND ${QUIRINDAL_GZIP} -9n -c ${quirindal_fontes}/changelog > ${quirindal_gerados}/changelog.gz
-  DEPENDS ${quirindal_fontes}/changelog)
-add_custom_target(quirindal_documentos ALL
-  DEPENDS ${quirindal_gerados}/quirindal.6.gz ${quirindal_gerados}/changelog.gz)
+add_custom_target(quirindal_documentos ALL DEPENDS ${quirindal_gerados}/quirindal.6.gz)
 install(FILES ${quirindal_gerados}/quirindal.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${quirindal_fontes}/copyright ${quirindal_gerados}/changelog.gz
-  DESTINATION ${QUIRINDAL_DIR_DOC})
-install(FILES ${quirindal_fontes}/lintian-overrides
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME quirindal)
-
-# The .deb: `cpack -G DEB` in a built tree (tools/pacote.sh does it all).
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME quirindal)
-set(CPACK_PACKAGE_VENDOR "${QUIRINDAL_DESENVOLVEDOR}")
-set(CPACK_PACKAGE_CONTACT "${QUIRINDAL_MANTENEDOR}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "card game of creature trios")
-# CPack puts the summary above it as the synopsis line.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"Quirindal is a single-player card game with a Portuguese interface.
-Eighteen creature cards of three kinds lie in a row, the deck; you hold up
-to five cards, starting with the joker Plimo. Buy the card at the head of
-the deck, play cards from your hand onto its tail, and three equal cards
-there leave the game. A random card joins the deck after every fifth move.
-Empty the deck to win; let it grow past 26 cards and you lose.
-
-You can also pick which creatures show the three kinds, and read a short
-tutorial inside the game.")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://quirindal.example.org)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_STRIP_FILES ON)
-# Installed with DESTDIR, so the desktop entry sees /usr and not CPack's staging folder; with
-# DESTDIR, CPack takes CPACK_INSTALL_PREFIX as the prefix, whatever the tree was configured with.
-set(CPACK_SET_DESTDIR ON)
-set(CPACK_INSTALL_PREFIX /usr)
-include(CPack)
+# The copyright file and the changelog are the Debian package's; debhelper installs those there.
+if(QUIRINDAL_DOCUMENTOS)
+  add_custom_command(OUTPUT ${quirindal_gerados}/changelog.gz
+    COMMAND ${QUIRINDAL_GZIP} -9n -c ${PROJECT_SOURCE_DIR}/debian/changelog
+      > ${quirindal_gerados}/changelog.gz
+    DEPENDS ${PROJECT_SOURCE_DIR}/debian/changelog)
+  add_custom_target(quirindal_changelog ALL DEPENDS ${quirindal_gerados}/changelog.gz)
+  install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${quirindal_gerados}/changelog.gz
+    DESTINATION ${QUIRINDAL_DIR_DOC})
+endif()

@@ -19,8 +19,9 @@ const char* AjudaDosArquivos() {
     return "O jogo lê as figuras em Imagens/ e as fontes em Fontes/ dentro do diretório\n"
            "de trabalho ou, se ali não houver Imagens/, na pasta do próprio programa.\n"
            "O lançador instalado (quirindal) entra antes na pasta de dados do jogo, por\n"
-           "exemplo /usr/share/quirindal, e por isso funciona de qualquer diretório. Para\n"
-           "jogar a partir do código-fonte, rode o programa na pasta do repositório.\n"
+           "exemplo /usr/share/games/quirindal, e por isso funciona de qualquer\n"
+           "diretório. Para jogar a partir do código-fonte, rode o programa na pasta do\n"
+           "repositório.\n"
            "\n"
            "Manual completo: man 6 quirindal\n";
 }

@@ -4,11 +4,10 @@
 
 # The README's commands on another Debian release, from a Debian 12 machine: makes a minimal
 # system of that release with debootstrap in build-<release>/sistema (or reuses the one made
-# before), copies a clean clone of the current commit into it, runs the whole test command there
-# (tools/testar.sh) and the run command (tools/jogar.sh, under Xvfb: the menu opens and closes
-# when asked), builds the package with tools/pacote.sh, checks it with lintian, installs
-# it with apt-get and starts it, and copies it out as build-<release>/quirindal_<version>_amd64.deb,
-# the package for that release.
+# before), copies a clean clone of the current commit into it, and runs the whole test command
+# there (tools/testar.sh) and the run command (tools/jogar.sh, under Xvfb: the menu opens and
+# closes when asked). That release's package is built and checked apart, in clean systems, by
+# tools/pacotes_debian.sh.
 #
 #   bash tools/debian.sh trixie     # Debian 13, SFML 2.6
 #   bash tools/debian.sh forky      # Debian testing (forky, to be Debian 14), SFML 3
@@ -131,33 +130,8 @@ dentro_do_espaco() {
         echo "jogo fechado, status $status"
         exit $status'
 
-    etapa "pacote (tools/pacote.sh)"
-    local deb
-    deb="$(no_sistema bash -c "cd $arvore && bash tools/pacote.sh" | tail -n 1)"
-    echo "$deb"
-
-    etapa "lintian"
-    no_sistema lintian --fail-on error,warning --tag-display-limit 0 "$deb"
-
-    etapa "apt-get install ./$(basename "$deb")"
-    no_sistema bash -c "cd $(dirname "$deb") && apt-get -o DPkg::Lock::Timeout=600 install -y -q \
-        --no-install-recommends ./$(basename "$deb")"
-    local esperado obtido
-    esperado="Quirindal $(no_sistema dpkg-deb -f "$deb" Version)"
-    obtido="$(no_sistema /usr/games/quirindal --version)"
-    echo "quirindal --version: $obtido"
-    no_sistema dpkg-deb -f "$deb" Depends
-    # Out again, so the system stays as debootstrap and the tests left it.
-    no_sistema apt-get -o DPkg::Lock::Timeout=600 remove -y -q quirindal >/dev/null
-    if [ "$obtido" != "$esperado" ]; then
-        echo "quirindal --version disse \"$obtido\", esperava \"$esperado\"" >&2
-        exit 1
-    fi
-
-    rm -f "$pasta"/quirindal_*.deb
-    cp "$sistema$deb" "$pasta/"
     desmonta
-    etapa "pronto em $(($(date +%s) - inicio)) s: $pasta/$(basename "$deb")"
+    etapa "pronto em $(($(date +%s) - inicio)) s"
 }
 
 if [ "${1:-}" = "--dentro" ]; then

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Quirindal developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Makes a release of the commit checked out: the source tarball, the Debian packages for
-# Debian 12, Debian 13 and Debian testing (forky), the Windows installer and zip, and SHA256SUMS, in build-lancamento/quirindal-<version>/, whose path it prints
+# Makes a release of the commit checked out: the source tarball, the Debian source package and
+# the binary packages for Debian 12, Debian 13 and Debian testing (forky), the Windows installer
+# and zip, and SHA256SUMS, in build-lancamento/quirindal-<version>/, whose path it prints
 # as its last line (everything else goes to stderr). A user checks the files with
 #     sha256sum -c SHA256SUMS
 # in that folder. With --so-fonte DIR, it only makes the tarball of the last commit in DIR and
@@ -49,14 +50,18 @@ fi
 echo "tarball: constrói sem git e diz \"$impresso\"" >&2
 
 if [ "$so_fonte" -eq 0 ]; then
-    # One folder per Debian release: the packages keep Debian's own file name. The Debian 13
-    # and forky ones are built, tested and installed in a system of their own release.
+    # The Debian source package (its orig tarball is the tarball above, under Debian's name)
+    # and one folder per release with that release's binary package, Debian's file name and
+    # its own version (1.3.0-1~deb12u1, 1.3.0-1~deb13u1, 1.3.0-1), each built in a clean
+    # system of its release and checked there (lintian, autopkgtest).
+    bash "$raiz/tools/pacotes_debian.sh" bookworm trixie forky >&2
+    cmp "$raiz/build-pacotes/quirindal_$versao.orig.tar.gz" "$pasta/$nome.tar.gz" >&2
+    cp "$raiz"/build-pacotes/quirindal_"$versao".orig.tar.gz "$raiz"/build-pacotes/quirindal_"$versao"-*.dsc \
+        "$raiz"/build-pacotes/quirindal_"$versao"-*.debian.tar.* "$pasta/"
     mkdir -p "$pasta/debian12" "$pasta/debian13" "$pasta/debian-testing-forky"
-    cp "$(bash "$raiz/tools/pacote.sh" | tail -n 1)" "$pasta/debian12/"
-    bash "$raiz/tools/debian.sh" trixie >&2
-    cp "$raiz"/build-trixie/quirindal_"$versao"_*.deb "$pasta/debian13/"
-    bash "$raiz/tools/debian.sh" forky >&2
-    cp "$raiz"/build-forky/quirindal_"$versao"_*.deb "$pasta/debian-testing-forky/"
+    cp "$raiz"/build-pacotes/bookworm/quirindal_"$versao"-*~deb12u*_*.deb "$pasta/debian12/"
+    cp "$raiz"/build-pacotes/trixie/quirindal_"$versao"-*~deb13u*_*.deb "$pasta/debian13/"
+    cp "$raiz"/build-pacotes/forky/quirindal_"$versao"-[0-9]*_*.deb "$pasta/debian-testing-forky/"
     # windows.sh's last two lines: the installer, then the zip.
     bash "$raiz/tools/windows.sh" | tail -n 2 | while IFS= read -r feito; do
         cp "$feito" "$pasta/"

@@ -8,8 +8,9 @@
 # behaviour fails the run (with the game itself given broken values by other programs), the
 # bytes other programs hand the game under clang's libFuzzer, and the tests of the thread that
 # reads pictures ahead under ThreadSanitizer, so a data race fails it too; then, on Debian 12,
-# the Windows zip and installer with their tests under Wine, and
-# this whole script again inside Debian 13 (SFML 2.6) and Debian testing (forky, SFML 3).
+# the Windows zip and installer with their tests under Wine,
+# this whole script again inside Debian 13 (SFML 2.6) and Debian testing (forky, SFML 3), and
+# the Debian packages of all three releases built and checked in clean systems of each.
 #
 #   bash tools/testar.sh                    # everything: what CI runs
 #   bash tools/testar.sh --so-esta-maquina  # this machine's own stage only: build, ctest,
@@ -41,7 +42,9 @@ resumo() {
 bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libstb-dev libgtest-dev libbenchmark-dev \
     xvfb xauth xdotool x11-utils x11-xserver-utils openbox xsettingsd libx11-dev libxrandr-dev \
     libgl-dev libgl1-mesa-dri imagemagick python3 \
-    lintian desktop-file-utils appstream dpkg-dev file man-db reuse git
+    lintian desktop-file-utils appstream dpkg-dev file man-db reuse git blhc
+# The package's Build-Depends (debian/control), for the tests that build and check it.
+bash "$raiz/tools/pacote.sh" --so-dependencias
 
 # The benchmarks are built too, so they keep compiling; they run only on demand.
 cmake -S "$raiz" -B "$raiz/build-testes" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -112,11 +115,16 @@ fi
 # tools/debian.sh runs this script there on a clean clone of the current commit, then makes,
 # checks and installs that release's package: Debian 13 proves SFML 2.6, testing (forky) SFML 3.
 # Inside those releases there is nothing more to do.
+# Then the Debian packages, as Debian makes and checks them: one source package, each release's
+# binary built in a clean system of that release, lintian, blhc, hardening-check and the
+# autopkgtest there (tools/pacotes_debian.sh).
 if [ "$codinome" = bookworm ]; then
     bash "$raiz/tools/debian.sh" trixie
     fim_de_etapa "Debian 13 (trixie)"
     bash "$raiz/tools/debian.sh" forky
     fim_de_etapa "Debian testing (forky)"
+    bash "$raiz/tools/pacotes_debian.sh" bookworm trixie forky
+    fim_de_etapa "pacotes Debian 12/13/testing"
 else
     echo "Etapas Debian 13 e testing omitidas: elas partem de um Debian 12 (bookworm)," \
         "e este sistema é \"${codinome:-desconhecido}\"."

@@ -107,7 +107,7 @@ class InstalacaoTeste(unittest.TestCase):
             shutil.rmtree(cls.raiz, ignore_errors=True)
             raise AssertionError("cmake --install falhou:\n%s%s" % (
                 r.stdout.decode(errors="replace"), r.stderr.decode(errors="replace")))
-        cls.dados = os.path.join(cls.prefixo, "share", "quirindal")
+        cls.dados = os.path.join(cls.prefixo, "share", "games", "quirindal")
         cls.lancador = os.path.join(cls.prefixo, "games", "quirindal")
         cls.desktop = os.path.join(cls.prefixo, "share", "applications", ID + ".desktop")
         cls.metainfo = os.path.join(cls.prefixo, "share", "metainfo", ID + ".metainfo.xml")
@@ -198,7 +198,8 @@ class InstalacaoTeste(unittest.TestCase):
         with gzip.open(os.path.join(self.prefixo, "share", "doc", "quirindal", "changelog.gz"),
                        "rt", encoding="utf-8") as f:
             changelog = f.read().split("\n\n")
-        self.assertTrue(changelog[0].startswith("quirindal (%s) " % versao), changelog[0])
+        # The Debian package's changelog: the same upstream version, Debian revision 1 or later.
+        self.assertRegex(changelog[0], r"^quirindal \(%s-[1-9][0-9]*\) " % re.escape(versao))
         self.assertEqual(itens(changelog[1]), esperados)
         dia = roda(["date", "-u", "-d", data, "+%a, %d %b %Y"], env={"LC_ALL": "C"})
         self.assertIn("  %s " % dia.stdout.decode().strip(), changelog[2])

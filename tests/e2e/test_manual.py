@@ -80,6 +80,20 @@ class ManualTeste(unittest.TestCase):
         self.assertEqual(opcoes_em(secao(self.texto, "OPÇÕES")), esperadas)
         self.assertEqual(opcoes_em(secao(self.texto, "SINOPSE")), esperadas)
 
+    def test_pastas_iguais_as_da_ajuda_e_do_pacote(self):
+        # The data folder --help names is where the package puts the pictures and fonts, and
+        # where the manual says they are (Debian's layout for games).
+        ajuda = subprocess.run([_args.programa, "--help"], env=ambiente(),
+                               stdout=subprocess.PIPE, check=True, timeout=30).stdout.decode()
+        self.assertIn(" /usr/share/games/quirindal,", ajuda)
+        arquivos = secao(self.texto, "ARQUIVOS")
+        for caminho in ("/usr/games/quirindal", "/usr/libexec/quirindal/quirindal",
+                        "/usr/share/games/quirindal/Imagens/",
+                        "/usr/share/games/quirindal/Fontes/"):
+            with self.subTest(caminho=caminho):
+                self.assertIn(caminho, arquivos)
+        self.assertNotIn("/usr/share/quirindal", arquivos)
+
 
 if __name__ == "__main__":
     _args = e2e.opcoes_proprias("manual", "programa")

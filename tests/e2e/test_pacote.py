@@ -1,10 +1,13 @@
 # SPDX-FileCopyrightText: 2026 The Quirindal developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The .deb that CPack makes from the built tree: its control fields, its library dependencies
-(found by dpkg-shlibdeps), the files it carries and their modes, and lintian's verdict.
+"""A built Debian package (debian/, by dpkg-buildpackage): its control fields, its library and
+font dependencies, the files it carries and their modes, the font links resolving here, the
+program's hardening, and the verdicts of lintian (--pedantic) and of blhc on the build's log.
+Runs where the package was built, or on the release it was built for.
 
-    test_pacote.py --cpack cpack --arvore build --programa build/quirindal
+    test_pacote.py --pasta DIR --programa build/quirindal
+        DIR holds quirindal_*.deb, its .changes and the build's log, construcao.log
 """
 
 import glob
@@ -32,13 +35,13 @@ ARQUIVOS = {
     "/usr/share/icons/hicolor/scalable/apps/%s.svg" % ID: "-rw-r--r--",
     "/usr/share/man/man6/quirindal.6.gz": "-rw-r--r--",
     "/usr/share/doc/quirindal/copyright": "-rw-r--r--",
-    "/usr/share/doc/quirindal/changelog.gz": "-rw-r--r--",
-    "/usr/share/lintian/overrides/quirindal": "-rw-r--r--",
-    "/usr/share/quirindal/Imagens/Icone.png": "-rw-r--r--",
-    "/usr/share/quirindal/Imagens/BG2.jpg": "-rw-r--r--",
-    "/usr/share/quirindal/Fontes/arial.ttf": "-rw-r--r--",
-    "/usr/share/quirindal/Fontes/LICENCA-arial.txt": "-rw-r--r--",
+    "/usr/share/doc/quirindal/changelog.Debian.gz": "-rw-r--r--",
+    "/usr/share/games/quirindal/Imagens/Icone.png": "-rw-r--r--",
+    "/usr/share/games/quirindal/Imagens/BG2.jpg": "-rw-r--r--",
+    "/usr/share/games/quirindal/Fontes/arial.ttf": "lrwxrwxrwx",
+    "/usr/share/games/quirindal/Fontes/Morvane Solid.ttf": "lrwxrwxrwx",
 }
+FONTES = "/usr/share/games/quirindal/Fontes"
 ARQUIVOS.update({"/usr/share/icons/hicolor/%dx%d/apps/%s.png" % (n, n, ID): "-rw-r--r--"
                  for n in (16, 32, 48, 64, 128, 256)})
 
@@ -73,33 +76,34 @@ def dono_do_arquivo(caminho):
 class PacoteTeste(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.pasta = tempfile.mkdtemp(prefix="quirindal-pacote-")
+        debs = glob.glob(os.path.join(_args.pasta, "quirindal_*.deb"))
+        if len(debs) != 1:
+            raise AssertionError("esperado um .deb em %s, achei %r" % (_args.pasta, debs))
+        cls.deb = debs[0]
+        cls.extraido = tempfile.mkdtemp(prefix="quirindal-pacote-")
         try:
-            roda([_args.cpack, "-G", "DEB", "--config",
-                  os.path.join(_args.arvore, "CPackConfig.cmake"), "-B", cls.pasta])
-            debs = glob.glob(os.path.join(cls.pasta, "quirindal_*.deb"))
-            if len(debs) != 1:
-                raise AssertionError("esperado um .deb, achei %r" % debs)
-            cls.deb = debs[0]
-            cls.extraido = os.path.join(cls.pasta, "extraido")
             roda(["dpkg-deb", "-x", cls.deb, cls.extraido])
         except BaseException:
-            shutil.rmtree(cls.pasta, ignore_errors=True)
+            shutil.rmtree(cls.extraido, ignore_errors=True)
             raise
 
     @classmethod
     def tearDownClass(cls):
-        shutil.rmtree(cls.pasta, ignore_errors=True)
+        shutil.rmtree(cls.extraido, ignore_errors=True)
 
     def campo(self, nome):
         return roda(["dpkg-deb", "-f", self.deb, nome]).strip()
 
     def test_campos_de_controle(self):
+        # CMake's version, Debian revision 1 or later, and the release's own suffix where the
+        # binary was built for a stable release (~deb12u1, ~deb13u1).
         versao = roda([_args.programa, "--version"]).split()[-1]
         arquitetura = roda(["dpkg", "--print-architecture"]).strip()
+        do_pacote = self.campo("Version")
+        self.assertRegex(do_pacote, r"^%s-[1-9][0-9]*(~deb[0-9]+u[1-9][0-9]*)?$" % re.escape(versao))
         self.assertEqual(os.path.basename(self.deb),
-                         "quirindal_%s_%s.deb" % (versao, arquitetura))
-        esperados = {"Package": "quirindal", "Version": versao, "Section": "games",
+                         "quirindal_%s_%s.deb" % (do_pacote, arquitetura))
+        esperados = {"Package": "quirindal", "Section": "games",
                      "Priority": "optional", "Architecture": arquitetura}
         for nome, valor in esperados.items():
             with self.subTest(campo=nome):
@@ -130,20 +134,42 @@ class PacoteTeste(unittest.TestCase):
             with self.subTest(biblioteca=biblioteca):
                 self.assertIn(pacote, depende)
 
+    def test_ligacoes_das_fontes_resolvem_e_seus_pacotes_estao_nas_dependencias(self):
+        # A dangling link draws empty texts: each must reach a file of a package in Depends,
+        # on this system as installed.
+        depende = [d.strip().split(" ")[0] for d in self.campo("Depends").split(",")]
+        pasta = os.path.join(self.extraido, FONTES.lstrip("/"))
+        nomes = sorted(os.listdir(pasta))
+        self.assertEqual(nomes, ["Morvane Solid.ttf", "arial.ttf"])
+        for nome in nomes:
+            with self.subTest(fonte=nome):
+                alvo = os.readlink(os.path.join(pasta, nome))
+                self.assertFalse(os.path.isabs(alvo), alvo)
+                real = os.path.realpath(os.path.normpath(os.path.join(FONTES, alvo)))
+                self.assertTrue(os.path.isfile(real), "%s -> %s não existe" % (nome, real))
+                self.assertIn(dono_do_arquivo(real), depende)
+
     def test_arquivos_e_permissoes(self):
         linhas = roda(["dpkg-deb", "-c", self.deb]).splitlines()
         conteudo = {}
         for linha in linhas:
             # mode owner size date time path (a path may hold spaces)
             partes = linha.split(None, 5)
-            caminho = partes[5][1:]  # "./usr/..." -> "/usr/..."
+            caminho = partes[5][1:].split(" -> ")[0]  # "./usr/..." -> "/usr/...", links too
+            if caminho == "/":
+                continue
             self.assertEqual(partes[1], "root/root", linha)
             self.assertTrue(caminho.startswith("/usr/"), linha)
             self.assertNotIn("/usr/local/", caminho)
+            self.assertNotIn(caminho, conteudo, "instalado duas vezes")
             conteudo[caminho] = partes[0]
         for caminho, modo in ARQUIVOS.items():
             with self.subTest(caminho=caminho):
                 self.assertEqual(conteudo.get(caminho), modo)
+        # debhelper's documents only, nothing of CMake's own beside them.
+        self.assertEqual(sorted(c for c in conteudo if c.startswith("/usr/share/doc/quirindal/")),
+                         ["/usr/share/doc/quirindal/", "/usr/share/doc/quirindal/changelog.Debian.gz",
+                          "/usr/share/doc/quirindal/copyright"])
 
         programa = os.path.join(self.extraido, "usr/libexec/quirindal/quirindal")
         self.assertRegex(roda(["file", "-b", programa]), r"ELF.*, stripped")
@@ -154,16 +180,36 @@ class PacoteTeste(unittest.TestCase):
                        encoding="utf-8") as f:
             self.assertRegex(f.read(), r"(?m)^\.TH QUIRINDAL 6 ")
 
+    def test_programa_protegido(self):
+        programa = os.path.join(self.extraido, "usr/libexec/quirindal/quirindal")
+        # The four that every release's flags give; the others (fortify: the program calls no
+        # function it protects; stack clash and control flow: not in Debian 12's flags) are
+        # only shown. Their options differ between releases: the lines are read instead.
+        saida = subprocess.run(["hardening-check", programa], stdin=subprocess.DEVNULL,
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                               timeout=120).stdout.decode(errors="replace")
+        for protecao in ("Position Independent Executable", "Stack protected",
+                         "Read-only relocations", "Immediate binding"):
+            with self.subTest(protecao=protecao):
+                self.assertRegex(saida, r"(?m)^ %s: yes$" % protecao, saida)
+
     def test_lintian_sem_erros_nem_avisos(self):
-        r = subprocess.run(["lintian", "--no-tag-display-limit", self.deb],
+        alvos = [self.deb] + glob.glob(os.path.join(_args.pasta, "quirindal_*.changes"))
+        r = subprocess.run(["lintian", "--pedantic", "--no-tag-display-limit"] + alvos,
                            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                           stderr=subprocess.PIPE, timeout=300)
+                           stderr=subprocess.PIPE, timeout=600)
         saida = (r.stdout + r.stderr).decode(errors="replace")
         problemas = [l for l in saida.splitlines() if re.match(r"[EW]: ", l)]
         self.assertEqual(problemas, [], saida)
         self.assertEqual(r.returncode, 0, saida)
 
+    def test_blhc_sem_flags_faltando(self):
+        registro = os.path.join(_args.pasta, "construcao.log")
+        r = subprocess.run(["blhc", "--debian", "--all", registro], stdin=subprocess.DEVNULL,
+                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=300)
+        self.assertEqual(r.returncode, 0, r.stdout.decode(errors="replace"))
+
 
 if __name__ == "__main__":
-    _args = e2e.opcoes_proprias("cpack", "arvore", "programa", caminhos=("arvore",))
+    _args = e2e.opcoes_proprias("pasta", "programa", caminhos=("pasta",))
     unittest.main(verbosity=2)
