@@ -112,9 +112,9 @@ else
 fi
 
 # --- Other Debian releases: the same commands in a system of each, made with debootstrap ------
-# tools/debian.sh runs this script there on a clean clone of the current commit, then makes,
-# checks and installs that release's package: Debian 13 proves SFML 2.6, testing (forky) SFML 3.
-# Inside those releases there is nothing more to do.
+# tools/debian.sh runs this script there on a clean clone of the current commit, and the run
+# command: Debian 13 proves SFML 2.6, testing (forky) SFML 3. Inside those releases there is
+# nothing more to do.
 # Then the Debian packages, as Debian makes and checks them: one source package, each release's
 # binary built in a clean system of that release, lintian, blhc, hardening-check and the
 # autopkgtest there (tools/pacotes_debian.sh).
