@@ -72,7 +72,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
                                 "tests", "e2e"))
-from quirindal_e2e import Xvfb, encerra, morre_com_o_pai  # noqa: E402
+from quirindal_e2e import EventoX, Xvfb, encerra, morre_com_o_pai  # noqa: E402
 
 ALVO_DESPERTARES = 1.0  # wake-ups a second at rest, every thread of the program together
 ALVO_LATENCIA = 20.0  # ms, median, press to the next frame
@@ -168,17 +168,6 @@ def carga():
 
 # --- X server and X client -------------------------------------------------------------------
 
-class _ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
-                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
-                ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-
-
-class _XEvent(ctypes.Union):
-    _fields_ = [("type", ctypes.c_int), ("xclient", _ClientMessage), ("pad", ctypes.c_long * 24)]
-
-
 class X:
     """Our own connection: XTest pointer and button, window positions, close requests."""
 
@@ -197,7 +186,7 @@ class X:
         x.XInternAtom.restype = ctypes.c_ulong
         x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
         x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                                 ctypes.POINTER(_XEvent)]
+                                 ctypes.POINTER(EventoX)]
         x.XTranslateCoordinates.argtypes = [
             ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
             ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
@@ -263,7 +252,7 @@ class X:
 
     def pede_fechar(self, janela):
         """What a window manager's close button sends: WM_DELETE_WINDOW."""
-        ev = _XEvent()
+        ev = EventoX()
         ev.xclient.type = 33  # ClientMessage
         ev.xclient.window = janela
         ev.xclient.message_type = self.xlib.XInternAtom(self.d, b"WM_PROTOCOLS", 0)

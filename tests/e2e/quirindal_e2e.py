@@ -51,6 +51,16 @@ import unittest
 
 TITULO_MENU = "Menu de Opções"
 TITULO_JOGO = "Quirindal!"
+TITULO_ESCOLHA = "Mudar Cartas"
+TITULO_TUTORIAL = "Tutorial"
+TITULO_SOBRE = "Sobre o Jogo"
+
+# The menu's buttons: a point inside each, in the menu's 1x pixels.
+JOGAR = (400, 120)
+TUTORIAL = (400, 220)
+MUDAR_CARTAS = (400, 320)
+SOBRE = (400, 420)
+SAIR = (400, 520)
 
 # The fixture pictures' colours (tests/fixtures/gera.sh).
 FUNDO_MENU = (20, 20, 90)
@@ -478,6 +488,20 @@ class Xvfb:
         # change what they see. A test sets it through Sessao(ambiente=...).
         e.pop("GDK_SCALE", None)
         return e
+
+
+class MensagemDoCliente(ctypes.Structure):
+    """Xlib's XClientMessageEvent."""
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class EventoX(ctypes.Union):
+    """Xlib's XEvent, as far as the tests read it: its type, a client message, its full size."""
+    _fields_ = [("type", ctypes.c_int), ("xclient", MensagemDoCliente),
+                ("pad", ctypes.c_long * 24)]
 
 
 def anuncia_gerenciador_de_janelas(display):

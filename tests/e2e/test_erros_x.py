@@ -12,9 +12,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import quirindal_e2e as e2e
-from quirindal_e2e import BOTAO, FUNDO_MENU, TITULO_JOGO, TITULO_MENU, near
-
-JOGAR, TUTORIAL, SOBRE, SAIR = (400, 120), (400, 220), (400, 420), (400, 520)
+from quirindal_e2e import (BOTAO, FUNDO_MENU, JOGAR, SAIR, SOBRE, TITULO_JOGO, TITULO_MENU,
+                           TUTORIAL, near)
 
 
 def menu_desenhado(img):

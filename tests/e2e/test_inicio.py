@@ -15,12 +15,12 @@ import subprocess
 import sys
 import tempfile
 import time
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import quirindal_e2e as e2e  # noqa: E402
-from quirindal_e2e import BOTAO, TITULO_JOGO, TITULO_MENU, near  # noqa: E402
+from quirindal_e2e import (BOTAO, JOGAR, SAIR, TITULO_JOGO, TITULO_MENU, TITULO_TUTORIAL,  # noqa: E402
+                           TUTORIAL, near)
 
 _args = e2e.opcoes_proprias("sem-contexto", caminhos=["sem_contexto"])
 
@@ -164,7 +164,7 @@ class InicioTeste(e2e.CasoE2E):
                                   "QUIRINDAL_SEM_CONTEXTO_EM": TITULO_JOGO})
         menu = s.janela(TITULO_MENU)
         menu.espera_desenho(lambda img: near(img.pixel(310, 100), BOTAO))
-        menu.clica(400, 120)  # Jogar
+        menu.clica(*JOGAR)
         e2e.wait_until(lambda: do_jogo(s.programa.erros()) or s.janelas(TITULO_JOGO),
                        mensagem="a janela sem contexto não foi relatada")
         if s.janelas(TITULO_JOGO):
@@ -175,13 +175,13 @@ class InicioTeste(e2e.CasoE2E):
         for x in range(300, 560, 20):
             s.x("xdotool", "mousemove", "--window", str(menu.id), str(x), "300")
         menu.espera_desenho(lambda img: near(img.pixel(310, 100), BOTAO))
-        menu.clica(400, 220)  # Tutorial
-        tutorial = s.janela("Tutorial")
+        menu.clica(*TUTORIAL)
+        tutorial = s.janela(TITULO_TUTORIAL)
         tutorial.fecha()
         tutorial.espera_sumir()
-        menu.clica(400, 120)  # Jogar again: refused again, said again
+        menu.clica(*JOGAR)  # refused again, said again
         e2e.wait_until(lambda: len(do_jogo(s.programa.erros())) == 2)
-        menu.clica(400, 520)  # Sair
+        menu.clica(*SAIR)
         self.assertEqual(s.programa.espera_fim(), 0)
         erros = s.programa.erros()
         self.assertEqual(len(do_jogo(erros)), 2, erros)

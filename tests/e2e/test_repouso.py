@@ -15,18 +15,10 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import quirindal_e2e as e2e
-from quirindal_e2e import (BOTAO, FUNDO_MENU, TITULO_JOGO, TITULO_MENU, VERSO, cabeca_em, near,
-                           slot)
+from quirindal_e2e import (BOTAO, FUNDO_MENU, JOGAR, MUDAR_CARTAS, SAIR, SOBRE, TITULO_ESCOLHA,
+                           TITULO_JOGO, TITULO_MENU, TITULO_SOBRE, TITULO_TUTORIAL, TUTORIAL,
+                           VERSO, EventoX, cabeca_em, near)
 
-TITULO_ESCOLHA = "Mudar Cartas"
-TITULO_TUTORIAL = "Tutorial"
-TITULO_SOBRE = "Sobre o Jogo"
-
-JOGAR = (400, 120)
-TUTORIAL = (400, 220)
-MUDAR_CARTAS = (400, 320)
-SOBRE = (400, 420)
-SAIR = (400, 520)
 COMPRAR = (275, 505)
 SAIR_DO_JOGO = (625, 505)
 FIGURA_4 = (527, 268)  # the selection gallery's picture 4, top row
@@ -34,17 +26,6 @@ COR_FIGURA_4 = (200, 200, 40)
 
 # Without any input at all before each press: well past anything a window does once it opens.
 PARADO = 4.0
-
-
-class _Mensagem(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
-                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
-                ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-
-
-class _Evento(ctypes.Union):
-    _fields_ = [("type", ctypes.c_int), ("xclient", _Mensagem), ("pad", ctypes.c_long * 24)]
 
 
 def responde_ao_ping(display, janela, espera=10.0):
@@ -56,10 +37,10 @@ def responde_ao_ping(display, janela, espera=10.0):
     x.XDefaultRootWindow.restype, x.XDefaultRootWindow.argtypes = ul, [vp]
     x.XInternAtom.restype, x.XInternAtom.argtypes = ul, [vp, ctypes.c_char_p, ctypes.c_int]
     x.XSelectInput.argtypes = [vp, ul, ctypes.c_long]
-    x.XSendEvent.argtypes = [vp, ul, ctypes.c_int, ctypes.c_long, ctypes.POINTER(_Evento)]
+    x.XSendEvent.argtypes = [vp, ul, ctypes.c_int, ctypes.c_long, ctypes.POINTER(EventoX)]
     x.XSync.argtypes = [vp, ctypes.c_int]
     x.XPending.argtypes = [vp]
-    x.XNextEvent.argtypes = [vp, ctypes.POINTER(_Evento)]
+    x.XNextEvent.argtypes = [vp, ctypes.POINTER(EventoX)]
     x.XConnectionNumber.argtypes = [vp]
     x.XCloseDisplay.argtypes = [vp]
     CLIENT_MESSAGE, SUBSTRUCTURE_NOTIFY = 33, 1 << 19
@@ -70,7 +51,7 @@ def responde_ao_ping(display, janela, espera=10.0):
         raiz = x.XDefaultRootWindow(d)
         ping = x.XInternAtom(d, b"_NET_WM_PING", 0)
         x.XSelectInput(d, raiz, SUBSTRUCTURE_NOTIFY)
-        e = _Evento()
+        e = EventoX()
         e.xclient.type = CLIENT_MESSAGE
         e.xclient.window = janela
         e.xclient.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
@@ -83,7 +64,7 @@ def responde_ao_ping(display, janela, espera=10.0):
         limite = time.monotonic() + espera
         while time.monotonic() < limite:
             while x.XPending(d) > 0:
-                r = _Evento()
+                r = EventoX()
                 x.XNextEvent(d, ctypes.byref(r))
                 if (r.type == CLIENT_MESSAGE and r.xclient.window == raiz
                         and r.xclient.data[0] == ping and r.xclient.data[2] == janela):

@@ -12,18 +12,10 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import quirindal_e2e as e2e
-from quirindal_e2e import BOTAO, FUNDO_MENU, MESA, TITULO_JOGO, TITULO_MENU, VERSO, near
+from quirindal_e2e import (BOTAO, FUNDO_MENU, JOGAR, MESA, MUDAR_CARTAS, SAIR, SOBRE,
+                           TITULO_ESCOLHA, TITULO_JOGO, TITULO_MENU, TITULO_SOBRE,
+                           TITULO_TUTORIAL, TUTORIAL, VERSO, near)
 
-TITULO_ESCOLHA = "Mudar Cartas"
-TITULO_TUTORIAL = "Tutorial"
-TITULO_SOBRE = "Sobre o Jogo"
-
-# Menu buttons: a point inside each.
-JOGAR = (400, 120)
-TUTORIAL = (400, 220)
-MUDAR_CARTAS = (400, 320)
-SOBRE = (400, 420)
-SAIR = (400, 520)
 
 # The selection screen's fixture pictures, by number.
 FIGURAS = {1: (200, 40, 40), 2: (40, 160, 40), 3: (40, 40, 200), 4: (200, 200, 40),
