@@ -38,35 +38,7 @@ fi
 
 # --- Inside the mount namespace: mount, run, unmount ----------------------------------------
 
-montados=()
-desmonta() {
-    local i
-    for ((i = ${#montados[@]} - 1; i >= 0; i--)); do
-        umount -l "${montados[i]}" 2>/dev/null || true
-    done
-    montados=()
-}
-
-monta() { # TYPE TARGET [OPTIONS]
-    mount -t "$1" ${3:+-o "$3"} "$1" "$2"
-    montados+=("$2")
-}
-
-# Only what the tests need, each one fresh: nothing of the host's /dev or /tmp shows inside.
-monta_sistema() {
-    monta proc "$sistema/proc"
-    monta sysfs "$sistema/sys" ro
-    monta devpts "$sistema/dev/pts" newinstance,ptmxmode=0666,mode=0620,gid=5
-    monta tmpfs "$sistema/dev/shm" mode=1777
-    monta tmpfs "$sistema/tmp" mode=1777
-    ln -sf pts/ptmx "$sistema/dev/ptmx.novo" && mv -f "$sistema/dev/ptmx.novo" "$sistema/dev/ptmx"
-}
-
-no_sistema() { # COMMAND...: as root inside the system, with a clean environment
-    chroot "$sistema" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        DEBIAN_FRONTEND=noninteractive "$@"
-}
+. "$raiz/tools/sistema.sh"
 
 etapa() { printf '\n=== %s: %s (%s)\n' "$nome_da_versao" "$1" "$(date +%T)"; }
 
@@ -103,16 +75,16 @@ dentro_do_espaco() {
     cp /etc/resolv.conf "$sistema/etc/resolv.conf"
     rm -rf "${sistema:?}$arvore"
     mv "$pasta/clone" "$sistema$arvore"
-    monta_sistema
+    monta_sistema "$sistema"
     # A run killed in the middle of an install leaves dpkg to finish it.
-    no_sistema dpkg --configure -a
+    no_sistema "$sistema" dpkg --configure -a
 
     etapa "testes (tools/testar.sh)"
-    no_sistema bash -c "cd $arvore && bash tools/testar.sh"
+    no_sistema "$sistema" bash -c "cd $arvore && bash tools/testar.sh"
 
     # The README's run command: it builds the game and opens the menu, which closes when asked.
     etapa "tools/jogar.sh"
-    no_sistema xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    no_sistema "$sistema" xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
         cd '"$arvore"'
         bash tools/jogar.sh >/tmp/jogar.log 2>&1 &
         janela=""

@@ -57,33 +57,14 @@ sufixo_de() { # RELEASE
 
 # --- Inside the mount namespace -------------------------------------------------------------
 
-montados=()
-desmonta() {
-    local i
-    for ((i = ${#montados[@]} - 1; i >= 0; i--)); do
-        umount -l "${montados[i]}" 2>/dev/null || true
-    done
-    montados=()
-}
+. "$raiz/tools/sistema.sh"
 
-monta_sistema() { # DIR
-    mount -t proc proc "$1/proc" && montados+=("$1/proc")
-    mount -t sysfs -o ro sysfs "$1/sys" && montados+=("$1/sys")
-    mount -t devpts -o newinstance,ptmxmode=0666,mode=0620,gid=5 devpts "$1/dev/pts" &&
-        montados+=("$1/dev/pts")
-    mount -t tmpfs -o mode=1777 tmpfs "$1/dev/shm" && montados+=("$1/dev/shm")
-    mount -t tmpfs -o mode=1777 tmpfs "$1/tmp" && montados+=("$1/tmp")
-    ln -sf pts/ptmx "$1/dev/ptmx.novo" && mv -f "$1/dev/ptmx.novo" "$1/dev/ptmx"
-    mount --bind "$cache" "$1/var/cache/apt/archives" && montados+=("$1/var/cache/apt/archives")
+# The mounts of tools/sistema.sh, the shared apt cache, and the host's name servers.
+monta_com_cache() { # DIR
+    monta_sistema "$1"
+    mount --bind "$cache" "$1/var/cache/apt/archives"
+    montados+=("$1/var/cache/apt/archives")
     cp /etc/resolv.conf "$1/etc/resolv.conf"
-}
-
-no_sistema() { # DIR COMMAND...: as root inside, with a clean environment
-    local dir="$1"
-    shift
-    chroot "$dir" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        DEBIAN_FRONTEND=noninteractive "$@"
 }
 
 apt_no_sistema() { # DIR ARGS...
@@ -97,7 +78,7 @@ sistema_novo() { # RELEASE DIR: the pristine system, unpacked afresh
     rm -rf "$2"
     mkdir -p "$2"
     tar -C "$2" --numeric-owner -xf "$limpos/$1.tar"
-    monta_sistema "$2"
+    monta_com_cache "$2"
     apt_no_sistema "$2" update >/dev/null
 }
 
