@@ -114,7 +114,7 @@ constroi() { # RELEASE
               cat debian/changelog; } >debian/changelog.novo
             mv debian/changelog.novo debian/changelog
         fi
-        DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b -Pnocheck >../construcao.log 2>&1 ||
+        DEB_BUILD_OPTIONS='nocheck parallel=16' dpkg-buildpackage -us -uc -b -Pnocheck >../construcao.log 2>&1 ||
             { tail -n 60 ../construcao.log; exit 1; }
     "
     versao_bin="$(no_sistema "$sistema" dpkg-parsechangelog -l /construir/quirindal/debian/changelog -S Version)"

@@ -204,10 +204,21 @@ class PacoteTeste(unittest.TestCase):
         self.assertEqual(r.returncode, 0, saida)
 
     def test_blhc_sem_flags_faltando(self):
+        # The log of a build with many jobs (16, whatever the machine's cores: the
+        # reproducibility test asks for them), where a progress line printed apart from its
+        # command left blhc unable to judge it; and a log with no compile command at all
+        # would pass blhc unjudged.
         registro = os.path.join(_args.pasta, "construcao.log")
+        with open(registro, encoding="utf-8", errors="replace") as f:
+            texto = f.read()
+        self.assertRegex(texto, r"(?m)\bninja -j16 -v$", "construído sem 16 tarefas")
+        compilados = re.findall(r"(?m)^\[\d+/\d+\] .* -c \S*/src/(\w+)\.cpp$", texto)
+        self.assertIn("Main", compilados, "nenhum comando de compilação inteiro no registro")
         r = subprocess.run(["blhc", "--debian", "--all", registro], stdin=subprocess.DEVNULL,
                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=300)
-        self.assertEqual(r.returncode, 0, r.stdout.decode(errors="replace"))
+        saida = r.stdout.decode(errors="replace")
+        self.assertEqual(r.returncode, 0, saida)
+        self.assertNotIn("No compiler commands", saida)
 
 
 if __name__ == "__main__":

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The same source gives the same .deb, byte for byte: tools/pacote.sh (dpkg-buildpackage)
 run on two copies of the tree at different paths (one with a space in it), at different times,
-under different time zones, locales and umasks, the second copy's files group-writable as a
-checkout made under umask 002 leaves them, and built without its tests (nocheck). On a
+under different time zones, locales, umasks and numbers of jobs, the second copy's files
+group-writable as a checkout made under umask 002 leaves them, and built without its tests
+(nocheck). On a
 difference the failure names every member that differs. With --guarda DIR, the first build's
 .deb, .changes and log (construcao.log) are kept in DIR, for tests/e2e/test_pacote.py.
 
@@ -26,11 +27,14 @@ import diferencas  # noqa: E402
 _fonte = None
 _guarda = None
 
-# (folder name, environment, umask, group-writable copy)
+# (folder name, environment, umask, group-writable copy). The first build, whose log
+# test_pacote.py gives blhc, runs 16 jobs whatever the machine's cores, as a build daemon with
+# many would; the second one job.
 CONSTRUCOES = [
-    ("a", {"TZ": "UTC", "LC_ALL": "C", "LANG": "C"}, 0o022, False),
+    ("a", {"TZ": "UTC", "LC_ALL": "C", "LANG": "C", "DEB_BUILD_OPTIONS": "parallel=16"},
+     0o022, False),
     ("outra pasta, mais longa", {"TZ": "Pacific/Kiritimati", "LANG": "pt_BR.UTF-8",
-                                 "LC_ALL": "pt_BR.UTF-8", "DEB_BUILD_OPTIONS": "nocheck"},
+                                 "LC_ALL": "pt_BR.UTF-8", "DEB_BUILD_OPTIONS": "nocheck parallel=1"},
      0o002, True),
 ]
 
