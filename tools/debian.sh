@@ -40,10 +40,19 @@ fi
 
 . "$raiz/tools/sistema.sh"
 
-etapa() { printf '\n=== %s: %s (%s)\n' "$nome_da_versao" "$1" "$(date +%T)"; }
+passo="" # the step under way, which a failed run names in its last line
+etapa() {
+    passo="$1"
+    printf '\n=== %s: %s (%s)\n' "$nome_da_versao" "$1" "$(date +%T)"
+}
+ao_sair() {
+    local status=$?
+    desmonta
+    [ "$status" -eq 0 ] || echo "FALHOU: $passo"
+}
 
 dentro_do_espaco() {
-    trap desmonta EXIT
+    trap ao_sair EXIT
     local espelho="$1" seguranca="$2" inicio
     inicio=$(date +%s)
 

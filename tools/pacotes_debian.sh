@@ -35,7 +35,11 @@ if [ "$(id -u)" -ne 0 ]; then
     exec sudo bash "${BASH_SOURCE[0]}" "$@"
 fi
 
-etapa() { printf '\n=== %s (%s)\n' "$1" "$(date +%T)" >&2; }
+passo="" # the step under way, which a failed run names in its last line
+etapa() {
+    passo="$1"
+    printf '\n=== %s (%s)\n' "$1" "$(date +%T)" >&2
+}
 
 nome_de() { # RELEASE
     case "$1" in
@@ -197,7 +201,12 @@ testa() { # RELEASE: autopkgtest in another fresh system, and the installed pack
 
 if [ "${1:-}" = "--dentro" ]; then
     shift
-    trap desmonta EXIT
+    ao_sair() {
+        local status=$?
+        desmonta
+        [ "$status" -eq 0 ] || echo "FALHOU: $passo" >&2
+    }
+    trap ao_sair EXIT
     for versao_l in "$@"; do
         constroi "$versao_l"
         testa "$versao_l"

@@ -27,18 +27,70 @@ case "${1:-}" in
     exit 2
     ;;
 esac
-tempos=() # one line per stage, printed at the end
+# The time of each stage, printed at the end, whether the run passes or fails; a failed run's
+# last line names the stage and what failed in it (the tests, where ctest ran them), so CI's
+# reader finds it without scrolling, stages run in another release's system included.
+tempos=()
+etapa_atual=""
 inicio_etapa=$SECONDS
-fim_de_etapa() { # NAME
-    tempos+=("$(printf '%-28s %4d s' "$1" $((SECONDS - inicio_etapa)))")
+falhou_em="" # what failed, when the failing step can say more than its command
+comeca_etapa() { # NAME
+    etapa_atual="$1"
     inicio_etapa=$SECONDS
+}
+fim_de_etapa() {
+    tempos+=("$(printf '%-28s %4d s' "$etapa_atual" $((SECONDS - inicio_etapa)))")
+    etapa_atual=""
 }
 resumo() {
     echo
     echo "Tempo de cada etapa:"
     printf '  %s\n' "${tempos[@]}"
 }
+ao_falhar() { # the failing command, from the ERR trap
+    [ -n "$falhou_em" ] || falhou_em="$1"
+}
+ao_sair() {
+    local status=$?
+    [ "$status" -ne 0 ] || return 0
+    if [ -n "$etapa_atual" ]; then
+        tempos+=("$(printf '%-28s %4d s  (falhou)' "$etapa_atual" $((SECONDS - inicio_etapa)))")
+    fi
+    resumo
+    echo "FALHOU: etapa \"${etapa_atual:-preparação}\": ${falhou_em:-status $status}"
+}
+trap 'ao_falhar "$BASH_COMMAND"' ERR
+trap ao_sair EXIT
 
+# ctest in a build folder; when tests fail, they are what the last line names.
+testa() { # DIR [CTEST_OPTIONS...]
+    local pasta="$1" status=0
+    shift
+    ctest --test-dir "$pasta" --output-on-failure "$@" || status=$?
+    if [ "$status" -ne 0 ]; then
+        local falhos="$pasta/Testing/Temporary/LastTestsFailed.log"
+        falhou_em="ctest em ${pasta#"$raiz"/}"
+        [ -s "$falhos" ] && falhou_em+=": $(cut -d: -f2- "$falhos" | paste -sd ' ')"
+        return "$status"
+    fi
+}
+
+# A script whose own failure ends in such a line (tools/debian.sh runs this one in another
+# release; tools/pacotes_debian.sh names its step): that line, inside this one's.
+roda_e_conta() { # COMMAND...
+    local registro status=0
+    registro="$(mktemp)"
+    "$@" 2>&1 | tee "$registro" || status=$?
+    if [ "$status" -ne 0 ]; then
+        # Its own step first, then what failed inside it.
+        falhou_em="$(sed -n 's/^FALHOU: //p' "$registro" | tac | paste -sd ';' | sed 's/;/; /g')"
+        [ -n "$falhou_em" ] || falhou_em="$*"
+    fi
+    rm -f "$registro"
+    return "$status"
+}
+
+comeca_etapa "esta máquina"
 bash "$raiz/tools/instala.sh" g++ cmake make libsfml-dev libstb-dev libgtest-dev libbenchmark-dev \
     xvfb xauth xdotool x11-utils x11-xserver-utils openbox xsettingsd libx11-dev libxrandr-dev \
     libgl-dev libgl1-mesa-dri imagemagick python3 \
@@ -50,7 +102,7 @@ bash "$raiz/tools/pacote.sh" --so-dependencias
 cmake -S "$raiz" -B "$raiz/build-testes" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUIRINDAL_BENCHMARKS=ON >/dev/null
 cmake --build "$raiz/build-testes" -j"$nucleos"
-ctest --test-dir "$raiz/build-testes" --output-on-failure -j"$nucleos"
+testa "$raiz/build-testes" -j"$nucleos"
 
 # The real program under valgrind: a whole game, every screen, out through "Sair".
 bash "$raiz/tools/valgrind.sh" --arvore "$raiz/build-testes"
@@ -58,7 +110,7 @@ bash "$raiz/tools/valgrind.sh" --arvore "$raiz/build-testes"
 cmake -S "$raiz" -B "$raiz/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQUIRINDAL_SANITIZE=ON >/dev/null
 cmake --build "$raiz/build-asan" --target testes_unidade testes_desenho quirindal fecha_janela \
     -j"$nucleos"
-ctest --test-dir "$raiz/build-asan" --output-on-failure -j"$nucleos"
+testa "$raiz/build-asan" -j"$nucleos"
 
 # The bytes other programs hand the game (the desktop's settings, the properties of the root
 # window and of our windows, the X resources), fuzzed with clang's libFuzzer over a fixed number
@@ -69,7 +121,7 @@ bash "$raiz/tools/instala.sh" "libclang-rt-$(clang -dumpversion | cut -d. -f1)-d
 CXX=clang++ cmake -S "$raiz" -B "$raiz/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUIRINDAL_FUZZ=ON -DQUIRINDAL_TESTS=OFF >/dev/null
 cmake --build "$raiz/build-fuzz" --target fuzz_valores -j"$nucleos"
-ctest --test-dir "$raiz/build-fuzz" --output-on-failure
+testa "$raiz/build-fuzz"
 
 # The thread that reads pictures ahead, under ThreadSanitizer: the drawing tests that run it.
 # Their counter of file opens is left out of the instrumentation (tests/desenho/Aberturas.cpp):
@@ -78,8 +130,8 @@ ctest --test-dir "$raiz/build-fuzz" --output-on-failure
 cmake -S "$raiz" -B "$raiz/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DQUIRINDAL_SANITIZE_THREAD=ON \
     >/dev/null
 cmake --build "$raiz/build-tsan" --target testes_desenho -j"$nucleos"
-ctest --test-dir "$raiz/build-tsan" --output-on-failure -R '^desenho_preparo$'
-fim_de_etapa "esta máquina"
+testa "$raiz/build-tsan" -R '^desenho_preparo$'
+fim_de_etapa
 
 if [ "$so_esta_maquina" -eq 1 ]; then
     echo "Etapas do Windows e das outras versões do Debian omitidas (--so-esta-maquina)."
@@ -95,17 +147,21 @@ fi
 # says so.
 codinome="$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}")"
 if [ "$codinome" = bookworm ]; then
+    comeca_etapa "Windows"
     # windows.sh's last two lines: the installer's path, then the zip's.
     feitos_windows="$(bash "$raiz/tools/windows.sh" | tail -n 2)"
     instalador_windows="$(head -n 1 <<<"$feitos_windows")"
     zip_windows="$(tail -n 1 <<<"$feitos_windows")"
     cmake -S "$raiz" -B "$raiz/build-testes" -DQUIRINDAL_ZIP_WINDOWS="$zip_windows" \
         -DQUIRINDAL_INSTALADOR_WINDOWS="$instalador_windows" >/dev/null
-    ctest --test-dir "$raiz/build-testes" --output-on-failure -j"$nucleos" -L windows
-    # The tree's other tests don't depend on them: leave it as configured above.
+    status_windows=0
+    testa "$raiz/build-testes" -j"$nucleos" -L windows || status_windows=$?
+    # The tree's other tests don't depend on them: leave it as configured above, passed or
+    # not, or the next run of the tree's tests would test this zip again.
     cmake -S "$raiz" -B "$raiz/build-testes" -UQUIRINDAL_ZIP_WINDOWS \
         -UQUIRINDAL_INSTALADOR_WINDOWS >/dev/null
-    fim_de_etapa "Windows"
+    [ "$status_windows" -eq 0 ] || exit "$status_windows"
+    fim_de_etapa
 else
     echo "Windows: etapa PULADA: o build do Windows precisa do Debian 12 (bookworm);" \
         "este sistema é \"${codinome:-desconhecido}\"."
@@ -119,12 +175,15 @@ fi
 # binary built in a clean system of that release, lintian, blhc, hardening-check and the
 # autopkgtest there (tools/pacotes_debian.sh).
 if [ "$codinome" = bookworm ]; then
-    bash "$raiz/tools/debian.sh" trixie
-    fim_de_etapa "Debian 13 (trixie)"
-    bash "$raiz/tools/debian.sh" forky
-    fim_de_etapa "Debian testing (forky)"
-    bash "$raiz/tools/pacotes_debian.sh" bookworm trixie forky
-    fim_de_etapa "pacotes Debian 12/13/testing"
+    comeca_etapa "Debian 13 (trixie)"
+    roda_e_conta bash "$raiz/tools/debian.sh" trixie
+    fim_de_etapa
+    comeca_etapa "Debian testing (forky)"
+    roda_e_conta bash "$raiz/tools/debian.sh" forky
+    fim_de_etapa
+    comeca_etapa "pacotes Debian 12/13/testing"
+    roda_e_conta bash "$raiz/tools/pacotes_debian.sh" bookworm trixie forky
+    fim_de_etapa
 else
     echo "Etapas Debian 13 e testing omitidas: elas partem de um Debian 12 (bookworm)," \
         "e este sistema é \"${codinome:-desconhecido}\"."

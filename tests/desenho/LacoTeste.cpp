@@ -15,8 +15,13 @@
 
 #include "PedidoDeFechar.h"
 #include "Plataforma.h"
+#include "PlataformaX11.h"
 #include "RelogioFalso.h"
 #include "Sfml.h"
+
+#include <SFML/Window/Context.hpp>
+
+#include <GL/glx.h>
 
 #include <algorithm>
 #include <functional>
@@ -75,6 +80,28 @@ void PedeParaFechar(const sf::Window& janela) {
     ASSERT_NE(conexao, nullptr);
     PedeParaFechar(conexao, Sfml::Alca(janela));
     XCloseDisplay(conexao);
+}
+
+// Passes until the windows have nothing more to say (mapping, first exposures), settled on
+// that and not on a quiet moment, which a slow machine has before a late event. A round trip on
+// SFML's connection (where the windows were made) has the server handle every request made so
+// far and send what they stirred up; one on ours then has that read. A wait that finds
+// nothing at once after them finds nothing left.
+void Assenta(std::initializer_list<Laco*> lacos) {
+    const sf::Context contexto; // current on SFML's connection
+    Display* sfml = glXGetCurrentDisplay();
+    ASSERT_NE(sfml, nullptr);
+    for (int vez = 0; vez < 1000; ++vez) {
+        for (Laco* laco : lacos) {
+            laco->passo();
+        }
+        XSync(sfml, False);
+        XSync(Plataforma::X11::Conexao(), False);
+        if (Plataforma::Espera(sf::Time::Zero) == Plataforma::Despertar::Prazo) {
+            return;
+        }
+    }
+    ADD_FAILURE() << "the windows never settled";
 }
 
 class LacoDoJogo : public testing::Test {
@@ -170,11 +197,7 @@ TEST_F(LacoDoJogo, JanelaEmRepousoAcordaPoucoEQuaseNaoDesenha) {
 TEST_F(LacoDoJogo, JanelaDescobertaDesenhaDeNovo) {
     Laco laco(janela, tela);
     EXPECT_TRUE(laco.passo()) << "the first frame comes at once";
-    // The Expose of the window's own mapping may still be on its way.
-    for (sf::Clock espera; espera.getElapsedTime() < sf::seconds(0.5f);) {
-        laco.passo();
-        sf::sleep(sf::milliseconds(10));
-    }
+    Assenta({&laco}); // the Expose of the window's own mapping may still be on its way
     EXPECT_FALSE(laco.passo()) << "nothing changed";
     // What the server sends when another window moves off part of it.
     Display* conexao = XOpenDisplay(nullptr);
@@ -505,18 +528,6 @@ TEST(Laco, QuadrosFirmesNaoLeemArquivosNemCriamTexturas) {
 // --- The platform's wait between passes ----------------------------------------------------
 
 namespace {
-// Passes until the windows have nothing more to say (mapping, first exposures): at most 2 s.
-void Assenta(std::initializer_list<Laco*> lacos) {
-    for (sf::Clock espera; espera.getElapsedTime() < sf::seconds(2.f);) {
-        for (Laco* laco : lacos) {
-            laco->passo();
-        }
-        if (Plataforma::Espera(sf::milliseconds(50)) == Plataforma::Despertar::Prazo) {
-            return;
-        }
-    }
-}
-
 // Sends the window a left press at (x, y) over a connection of our own, as the server would.
 void ApertaPorFora(const sf::Window& janela, int x, int y) {
     Display* outro = XOpenDisplay(nullptr);

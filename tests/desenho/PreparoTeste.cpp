@@ -6,6 +6,7 @@
 // ThreadSanitizer.
 
 #include "Aberturas.h"
+#include "PastaPropria.h"
 #include "Pixels.h"
 
 #include "Escala.h"
@@ -14,6 +15,7 @@
 #include "Menu.h"
 #include "MudarCartas.h"
 #include "Paginas.h"
+#include "Plataforma.h"
 #include "Preparo.h"
 #include "Recursos.h"
 
@@ -257,17 +259,11 @@ TEST(Preparo, CadaMensagemUmaVezPorTela) {
     EXPECT_EQ(erros.ocorrencias("omitidas"), 1);
 }
 
-// A picture file replaced for the length of a test, then put back as it was.
+// A picture file replaced for the length of a test, in a working folder of the test's own
+// (the shared one and its files' times stay as they were); it must outlive what reads it.
 class FiguraTrocada {
   public:
-    explicit FiguraTrocada(std::string caminho) : caminho(std::move(caminho)) {
-        std::ifstream f(this->caminho, std::ios::binary);
-        original << f.rdbuf();
-    }
-    ~FiguraTrocada() {
-        std::ofstream f(caminho, std::ios::binary | std::ios::trunc);
-        f << original.str();
-    }
+    explicit FiguraTrocada(std::string caminho) : caminho(std::move(caminho)) {}
     void solida(unsigned largura, unsigned altura, sf::Color cor) const {
         sf::Image imagem;
         Sfml::Preenche(imagem, {largura, altura}, cor);
@@ -279,8 +275,8 @@ class FiguraTrocada {
     }
 
   private:
+    const MesaPropria mesa;
     std::string caminho;
-    std::ostringstream original;
 };
 
 // Reads every picture ahead as the menu does, and waits until each is a texture.
@@ -372,13 +368,24 @@ TEST(Preparacao, FiguraIlegivelRelatadaQuandoATelaAMostra) {
     Recursos::EsqueceFiguras();
 }
 
-// The menu closed at once: the thread stops after the picture at hand, and the program ends.
+// The menu closed at once, as "Sair" clicked while pictures are still being read: the thread
+// stops after the picture at hand and is waited for (a hang would show as the test's time limit,
+// a race under ThreadSanitizer), the signal it raised for the loop is not left up (the next
+// loop would never block), and every picture, read ahead or not, still shows when asked for.
 TEST(Preparacao, MenuFechadoLogoAoAbrir) {
     Escala::Define(2.0); // each picture magnified: the thread is still at work
-    Recursos::EsqueceFiguras();
     for (int vez = 0; vez < 3; ++vez) {
-        const Recursos::Preparacao preparacao(FigurasDoMenu(), FigurasDasTelas());
-        Recursos::GuardaUmaPreparada();
+        Recursos::EsqueceFiguras();
+        {
+            const Recursos::Preparacao preparacao(FigurasDoMenu(), FigurasDasTelas());
+            Recursos::GuardaUmaPreparada();
+        }
+        EXPECT_NE(Plataforma::Espera(sf::Time::Zero), Plataforma::Despertar::Aviso) << vez;
+        for (const auto& lista : {FigurasDoMenu(), FigurasDasTelas()}) {
+            for (const std::string& nome : lista) {
+                EXPECT_GT(Recursos::Textura(nome).getSize().x, 0u) << nome << " " << vez;
+            }
+        }
     }
     Recursos::EsqueceFiguras();
     Escala::Define(1.0);

@@ -4,6 +4,7 @@
 // Pictures too large for any use are refused before they are decoded, and a picture that can't
 // be had for want of memory is only a picture not shown.
 #include "Alocacoes.h"
+#include "PastaPropria.h"
 #include "Recursos.h"
 #include "Sfml.h"
 
@@ -38,25 +39,16 @@ class ErrosOuvidos {
 
 class Figuras : public ::testing::Test {
   protected:
-    void SetUp() override {
-        pasta = fs::temp_directory_path() /
-                ("quirindal-figuras-" +
-                 std::to_string(::testing::UnitTest::GetInstance()->current_test_info()->line()));
-        fs::remove_all(pasta);
-        fs::create_directories(pasta);
-    }
-    void TearDown() override { fs::remove_all(pasta); }
-
     // A plain picture of that size, saved in the format its name says.
     std::string salva(const std::string& nome, unsigned largura, unsigned altura) const {
         sf::Image imagem;
         Sfml::Preenche(imagem, {largura, altura}, sf::Color(200, 40, 40));
-        const std::string caminho = (pasta / nome).string();
+        const std::string caminho = (pasta.caminho() / nome).string();
         EXPECT_TRUE(imagem.saveToFile(caminho)) << caminho;
         return caminho;
     }
 
-    fs::path pasta;
+    const PastaPropria pasta{"quirindal-figuras"};
 };
 
 // A PNG's signature, its header chunk stating a size, and an empty first data chunk (where
@@ -133,7 +125,7 @@ TEST_F(Figuras, GrandesDemaisRecusadasPeloCabecalho) {
 TEST_F(Figuras, EnormeRecusadaSemDecodificar) {
     // 16000x16000 would take 1 GB decoded; the file holds only its header, so any attempt to
     // decode it would be SFML's failure to read it, not the game's refusal.
-    const std::string caminho = (pasta / "enorme.png").string();
+    const std::string caminho = (pasta.caminho() / "enorme.png").string();
     std::ofstream(caminho, std::ios::binary) << SoCabecalhoPng(16000, 16000);
     for (const unsigned densidade : {1u, 2u}) {
         const ErrosOuvidos erros;
