@@ -792,6 +792,7 @@ class Janela:
     def __init__(self, sessao, wid):
         self.sessao = sessao
         self.id = wid
+        self._topo = None
 
     def __repr__(self):
         return "Janela(0x%x)" % self.id
@@ -842,9 +843,34 @@ class Janela:
         wait_until(tenta, timeout, 0.1, mensagem or "desenho esperado em %r" % self)
         return achada[-1]
 
+    def topo(self):
+        """The window's ancestor among the root's children: the frame a window manager put it
+        in, else the window itself. Asked once, while the window lives."""
+        if self._topo is None:
+            janela = self.id
+            for _ in range(16):
+                texto = self._x("xwininfo", "-tree", "-id", str(janela))
+                pai = re.search(r"Parent window id: (0x[0-9a-f]+)( \(the root window\))?", texto)
+                if pai.group(2):
+                    break
+                janela = int(pai.group(1), 16)
+            self._topo = janela
+        return self._topo
+
+    def sob_o_ponteiro(self):
+        """Whether this window (its frame, under a window manager) is what lies under the
+        pointer: what a click there reaches."""
+        local = self._x("xdotool", "getmouselocation", "--shell")
+        return int(re.search(r"^WINDOW=(\d+)$", local, re.M).group(1)) == self.topo()
+
     def clica(self, x, y, botao=1):
-        """A real click (XTest) at (x, y) inside the window."""
-        self._x("xdotool", "mousemove", "--window", str(self.id), str(x), str(y), "click", str(botao))
+        """A real click (XTest) at (x, y) inside the window, once the window is what lies
+        there. A window closed a moment before may still stand over it, in the frame its window
+        manager has not taken away yet (a manager on a busy machine lags), and would take the
+        click."""
+        self._x("xdotool", "mousemove", "--window", str(self.id), str(x), str(y))
+        wait_until(self.sob_o_ponteiro, mensagem="%r não está sob o ponto (%d, %d)" % (self, x, y))
+        self._x("xdotool", "click", str(botao))
 
     def sai_e_volta(self):
         """The pointer steps just out of the window (to its left, or right of it at the screen's
@@ -863,7 +889,14 @@ class Janela:
         self._x("xdotool", "windowraise", str(self.id))
 
     def espera_sumir(self, timeout=ESPERA):
-        wait_until(lambda: not self.existe(), timeout, mensagem="%r continua aberta" % self)
+        """Until the window is gone, and the frame its window manager put it in: until the
+        manager takes that away too, it stands where it was and takes clicks."""
+        def sumiu():
+            if self.existe():
+                return False
+            return self._topo in (None, self.id) or not Janela(self.sessao, self._topo).existe()
+
+        wait_until(sumiu, timeout, mensagem="%r continua aberta" % self)
 
 
 # --- Everything together ---------------------------------------------------------------------
@@ -970,7 +1003,29 @@ class Sessao:
                        self.xvfb.display, self.xvfb.mensagens()))
             js = self.janelas(titulo)
             return js[0] if len(js) == 1 else None
-        return wait_until(uma, timeout, mensagem="janela %r não apareceu" % titulo)
+        try:
+            janela = wait_until(uma, timeout, mensagem="janela %r não apareceu" % titulo)
+        except AssertionError as e:
+            raise AssertionError("%s; janelas visíveis: %s" % (e, self.visiveis())) from None
+        try:
+            janela.topo()  # known while it lives: espera_sumir waits for it too
+        except subprocess.CalledProcessError:
+            pass  # gone already
+        return janela
+
+    def visiveis(self):
+        """The titles of the viewable windows, for messages."""
+        try:
+            ids = self.x("xdotool", "search", "--onlyvisible", "--name", "").split()
+        except subprocess.CalledProcessError:
+            return []
+        titulos = []
+        for wid in ids:
+            try:
+                titulos.append(self.titulo(wid))
+            except subprocess.CalledProcessError:
+                pass
+        return titulos
 
 
 class CasoE2E(unittest.TestCase):

@@ -10,7 +10,9 @@ no context doesn't open, and the menu carries on.
         --sem-contexto build/libsem_contexto.so
 """
 
+import ctypes
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -51,22 +53,48 @@ def display_livre():
 
 
 class Mapas:
-    """Every window the X server maps while it runs (xev on the root window's children)."""
+    """Every window the X server maps while it runs (xev on the root window's children), from
+    the moment xev is seen to listen: it reports a window of our own mapped after it started
+    (line-buffered, so it says so as it goes). Ours are not counted."""
 
     def __init__(self, sessao):
-        self.registro = tempfile.TemporaryFile()
+        self.registro = tempfile.NamedTemporaryFile()
         self.processo = subprocess.Popen(
-            ["xev", "-root", "-event", "substructure"], env=sessao.xvfb.env(),
+            ["stdbuf", "-oL", "xev", "-root", "-event", "substructure"], env=sessao.xvfb.env(),
             stdin=subprocess.DEVNULL, stdout=self.registro, stderr=subprocess.DEVNULL,
             preexec_fn=e2e.morre_com_o_pai)
-        time.sleep(0.3)  # xev has selected its events
+        self.nossas = set()
+        e2e.wait_until(lambda: self._mapeia_uma_nossa(sessao.xvfb.display) and self._lidas(),
+                       mensagem="o xev não começou a ouvir")
+
+    def _mapeia_uma_nossa(self, display):
+        """Maps a 1x1 window, gone with the connection."""
+        x = e2e._xlib_selecoes()
+        x.XMapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        conexao = x.XOpenDisplay(display.encode())
+        if not conexao:
+            raise RuntimeError("não foi possível abrir a tela %s" % display)
+        try:
+            janela = x.XCreateSimpleWindow(conexao, x.XDefaultRootWindow(conexao), 0, 0, 1, 1,
+                                           0, 0, 0)
+            self.nossas.add(janela)
+            x.XMapWindow(conexao, janela)
+            x.XSync(conexao, 0)
+        finally:
+            x.XCloseDisplay(conexao)
+        return True
+
+    def _lidas(self):
+        """The windows xev saw mapped, ours included."""
+        with open(self.registro.name, "rb") as f:
+            texto = f.read().decode("utf-8", "replace")
+        return [int(j, 16) for j in re.findall(r"MapNotify event,[^\n]*\n\s*event 0x[0-9a-f]+, window (0x[0-9a-f]+),", texto)]
 
     def mapeadas(self):
         e2e.encerra(self.processo)
-        self.registro.seek(0)
-        texto = self.registro.read().decode("utf-8", "replace")
+        alheias = [j for j in self._lidas() if j not in self.nossas]
         self.registro.close()
-        return texto.count("MapNotify event")
+        return len(alheias)
 
 
 class InicioTeste(e2e.CasoE2E):

@@ -10,6 +10,7 @@ lie wholly on that monitor."""
 
 import os
 import re
+import signal
 import sys
 import time
 
@@ -110,7 +111,7 @@ class LugarDasJanelas(e2e.CasoE2E):
             return (visto, esperado, centrado) if visto == esperado else None
 
         try:
-            _, esperado, centrado = e2e.wait_until(no_lugar, timeout=5)
+            _, esperado, centrado = e2e.wait_until(no_lugar)
         except AssertionError:
             i = janela.info()
             raise AssertionError("%s: janela em (%d, %d), moldura %r; menu em %r" % (
@@ -127,8 +128,8 @@ class LugarDasJanelas(e2e.CasoE2E):
 
     def confere_quando_assentar(self, s, janela, monitor, rotulo):
         """The window is moved as it opens, and the manager follows a moment later: the
-        check must hold within a few seconds."""
-        limite = time.monotonic() + 5
+        check must come to hold."""
+        limite = time.monotonic() + e2e.ESPERA
         while True:
             try:
                 return self.confere(s, janela, monitor, rotulo)
@@ -160,6 +161,32 @@ class LugarDasJanelas(e2e.CasoE2E):
                         janela.espera_sumir()
                     menu.clica(*SAIR)
                     self.assertEqual(s.programa.espera_fim(), 0, s.programa.erros())
+
+    def test_clique_espera_a_moldura_da_janela_fechada(self):
+        # A window manager that lags, as on a busy machine (stopped here), leaves a closed
+        # window's frame over the menu for a moment: a click there would reach the frame and be
+        # lost, so the harness waits for it to go, as a player sees it and waits.
+        with e2e.Sessao(tela="1280x800x24", gerenciador="openbox") as s:
+            menu = s.janela(TITULO_MENU)
+            menu.clica(*JANELAS[0][0])
+            jogo = s.janela(TITULO_JOGO)
+            gerenciador = s.xvfb.processo_gerenciador.pid
+            os.kill(gerenciador, signal.SIGSTOP)
+            try:
+                jogo.fecha()
+                e2e.wait_until(lambda: not jogo.existe(), mensagem="o jogo não fechou")
+                self.assertTrue(e2e.Janela(s, jogo.topo()).existe(), "a moldura já saiu")
+                s.x("xdotool", "mousemove", "--window", str(menu.id), *map(str, JANELAS[1][0]))
+                self.assertFalse(menu.sob_o_ponteiro(), "o menu sob a moldura do jogo")
+                with self.assertRaises(AssertionError):
+                    jogo.espera_sumir(timeout=1)
+            finally:
+                os.kill(gerenciador, signal.SIGCONT)
+            jogo.espera_sumir()
+            menu.clica(*JANELAS[1][0])
+            s.janela(JANELAS[1][1]).fecha()
+            menu.clica(*SAIR)
+            self.assertEqual(s.programa.espera_fim(), 0, s.programa.erros())
 
     def test_sem_a_conexao_do_sfml_janelas_do_proprio_sfml(self):
         # Where the game can't find SFML's X connection (SFML drawing through something other
