@@ -86,6 +86,7 @@ class RepousoTeste(e2e.CasoE2E):
         s.x("xdotool", "mousemove", "--sync", "--window", str(janela.id), str(x), str(y))
         time.sleep(PARADO)
         self.assertTrue(s.programa.vivo(), s.programa.erros())
+        e2e.wait_until(janela.sob_o_ponteiro, mensagem="%r não está sob o ponteiro" % janela)
         s.x("xdotool", "click", "1")
 
     def fecha_parado(self, s, janela):
