@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,10 @@ std::string Texto(const Retangulo& r) {
 }
 // Xlib hands 32-bit items over sign-extended: 4294967295 arrives as -1.
 constexpr long MaiorCardinal = -1;
+// A desktop number whose quadruple, in a size_t (as wide as long wherever the game is built),
+// wraps around to 4, desktop 1's place: 2^62 + 1 with 64 bits, 2^30 + 1 with 32.
+static_assert(sizeof(long) == sizeof(std::size_t));
+constexpr long VoltaAoDesktop1 = static_cast<long>(std::numeric_limits<std::size_t>::max() / 4 + 2);
 } // namespace
 
 TEST(ValoresDeFora, RetanguloSoDentroDosLimitesDoX) {
@@ -88,7 +94,7 @@ TEST(ValoresDeFora, AreaDeTrabalhoDoDesktopAtual) {
         {"desktop -1: o 0", dois, {-1}, primeiro},
         {"desktop 2 de dois: o 0", dois, {2}, primeiro},
         {"desktop LONG_MAX: o 0", dois, {LONG_MAX}, primeiro},
-        {"desktop 2^62 (4 vezes dá a volta)", dois, {1L << 62}, primeiro},
+        {"desktop que 4 vezes dá a volta até o 1: o 0", dois, {VoltaAoDesktop1}, primeiro},
         {"nenhuma área", {}, {0}, {}},
         {"três números", {0, 0, 1920}, {0}, {}},
         {"área INT_MAX x4", {INT_MAX, INT_MAX, INT_MAX, INT_MAX}, {0}, {}},
