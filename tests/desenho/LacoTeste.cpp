@@ -28,6 +28,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -451,20 +452,64 @@ TEST(Laco, DoisCliquesNoMesmoQuadroDaEscolha) {
 // --- Nothing is read or created in a steady frame ------------------------------------------
 
 namespace {
-struct Caso {
-    const char* nome;
-    unsigned largura, altura;
-    std::function<std::unique_ptr<Tela>()> cria;
-};
-
 // The kind pictures and records as the menu has them at start.
 struct Cartas {
     EstadoMenu menu;
     Cartas() { menu.carregaCartasPadrao(); }
 };
+
+struct Caso {
+    const char* nome; // as googletest names the case: letters only
+    unsigned largura, altura;
+    std::function<std::unique_ptr<Tela>(Cartas&)> cria;
+};
+
+const Caso CasosFirmes[] = {
+    {"menu", 800, 600, [](Cartas&) { return std::make_unique<TelaDoMenu>(); }},
+    // 28 cards, a full hand, lost.
+    {"jogo", 900, 550,
+     [](Cartas& cartas) {
+         auto t =
+             std::make_unique<TelaDoJogo>(cartas.menu.TexC1, cartas.menu.TexC2, cartas.menu.TexC3);
+         std::vector<int> cartasExtras(10, 1);
+         Preenche(t->jogo.Baralho, cartasExtras);
+         PreencheMao(t->jogo.Mao, {1, 2, 3, 1, 0});
+         t->jogo.contAdd = t->jogo.contRem = true;
+         return t;
+     }},
+    // The selection after two picks.
+    {"escolha", 754, 665,
+     [](Cartas& cartas) {
+         auto t =
+             std::make_unique<TelaDeEscolha>(cartas.menu.TexC1, cartas.menu.TexC2,
+                                             cartas.menu.TexC3, cartas.menu.c1, cartas.menu.c2);
+         int& cont = t->estado.CartaMod;
+         CliqueMudarCartas(cartas.menu.TexC1, 75, 260, t->estado.pode, cont, t->estado.c1,
+                           t->estado.c2);
+         t->estado.liberaAposOQuadro();
+         CliqueMudarCartas(cartas.menu.TexC2, 226, 560, t->estado.pode, cont, t->estado.c1,
+                           t->estado.c2);
+         return t;
+     }},
+    {"tutorial", 800, 600, [](Cartas&) { return std::make_unique<TelaDeLeitura<CenaTutorial>>(); }},
+    {"sobre", 600, 375, [](Cartas&) { return std::make_unique<TelaDeLeitura<CenaSobre>>(); }},
+};
+
+// Every screen, drawn again and again as when its window comes back, opens no file and makes
+// no texture after its first frames: each picture was read once and is drawn from then on. A
+// screen that reads or copies a picture as it draws does it in every frame, and one that does
+// it now and then (a cache too small, a check every few frames) within a few dozen. More frames
+// would show nothing more, only take minutes where the driver is slow (armhf's softpipe under
+// qemu: over a second a frame); each screen is a case of its own, so they run side by side.
+constexpr int QuadrosContados = 30;
+
+// What googletest prints of a case (in ctest's names too).
+void PrintTo(const Caso& caso, std::ostream* saida) { *saida << caso.nome; }
+
+class QuadrosFirmes : public testing::TestWithParam<Caso> {};
 } // namespace
 
-TEST(Laco, QuadrosFirmesNaoLeemArquivosNemCriamTexturas) {
+TEST_P(QuadrosFirmes, NaoLeemArquivosNemCriamTexturas) {
     {
         // The counters see what they must.
         const Aberturas antes = Aberturas::agora();
@@ -475,55 +520,29 @@ TEST(Laco, QuadrosFirmesNaoLeemArquivosNemCriamTexturas) {
         ASSERT_GT(depois.texturas, antes.texturas);
     }
     Cartas cartas;
-    const Caso casos[] = {
-        {"menu", 800, 600, [] { return std::make_unique<TelaDoMenu>(); }},
-        {"game, 28 cards, full hand, lost", 900, 550,
-         [&] {
-             auto t = std::make_unique<TelaDoJogo>(cartas.menu.TexC1, cartas.menu.TexC2,
-                                                   cartas.menu.TexC3);
-             std::vector<int> cartasExtras(10, 1);
-             Preenche(t->jogo.Baralho, cartasExtras);
-             PreencheMao(t->jogo.Mao, {1, 2, 3, 1, 0});
-             t->jogo.contAdd = t->jogo.contRem = true;
-             return t;
-         }},
-        {"selection after two picks", 754, 665,
-         [&] {
-             auto t =
-                 std::make_unique<TelaDeEscolha>(cartas.menu.TexC1, cartas.menu.TexC2,
-                                                 cartas.menu.TexC3, cartas.menu.c1, cartas.menu.c2);
-             int& cont = t->estado.CartaMod;
-             CliqueMudarCartas(cartas.menu.TexC1, 75, 260, t->estado.pode, cont, t->estado.c1,
-                               t->estado.c2);
-             t->estado.liberaAposOQuadro();
-             CliqueMudarCartas(cartas.menu.TexC2, 226, 560, t->estado.pode, cont, t->estado.c1,
-                               t->estado.c2);
-             return t;
-         }},
-        {"tutorial", 800, 600, [] { return std::make_unique<TelaDeLeitura<CenaTutorial>>(); }},
-        {"about", 600, 375, [] { return std::make_unique<TelaDeLeitura<CenaSobre>>(); }},
-    };
-    for (const Caso& caso : casos) {
-        JanelaDeTela janela;
-        AbreJanela(janela, caso.largura, caso.altura, "firme");
-        const std::unique_ptr<Tela> tela = caso.cria();
-        Laco laco(janela, *tela);
-        // A few frames first: the driver settles what it builds lazily.
-        for (int i = 0; i < 3; ++i) {
-            laco.guarda(DeTipo(TipoDeEvento::Voltou));
-            laco.passo();
-        }
-        const Aberturas antes = Aberturas::agora();
-        for (int i = 0; i < 300; ++i) {
-            laco.guarda(DeTipo(TipoDeEvento::Voltou));
-            laco.passo();
-        }
-        const Aberturas depois = Aberturas::agora();
-        EXPECT_EQ(laco.quadros(), 303u) << caso.nome;
-        EXPECT_EQ(depois.arquivos - antes.arquivos, 0) << caso.nome;
-        EXPECT_EQ(depois.texturas - antes.texturas, 0) << caso.nome;
+    const Caso& caso = GetParam();
+    JanelaDeTela janela;
+    AbreJanela(janela, caso.largura, caso.altura, "firme");
+    const std::unique_ptr<Tela> tela = caso.cria(cartas);
+    Laco laco(janela, *tela);
+    // A few frames first: the driver settles what it builds lazily.
+    for (int i = 0; i < 3; ++i) {
+        laco.guarda(DeTipo(TipoDeEvento::Voltou));
+        laco.passo();
     }
+    const Aberturas antes = Aberturas::agora();
+    for (int i = 0; i < QuadrosContados; ++i) {
+        laco.guarda(DeTipo(TipoDeEvento::Voltou));
+        laco.passo();
+    }
+    const Aberturas depois = Aberturas::agora();
+    EXPECT_EQ(laco.quadros(), 3u + QuadrosContados);
+    EXPECT_EQ(depois.arquivos - antes.arquivos, 0);
+    EXPECT_EQ(depois.texturas - antes.texturas, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Laco, QuadrosFirmes, testing::ValuesIn(CasosFirmes),
+                         [](const testing::TestParamInfo<Caso>& info) { return info.param.nome; });
 
 // --- The platform's wait between passes ----------------------------------------------------
 
