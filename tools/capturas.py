@@ -131,10 +131,14 @@ def main():
     p.add_argument("--programa", required=True)
     p.add_argument("--fecha", required=True)
     p.add_argument("--saida", required=True)
+    p.add_argument("--lancador", default="",
+                   help="o comando (palavras do shell) por que o jogo e o fecha_janela começam")
     args = p.parse_args()
     os.makedirs(args.saida, exist_ok=True)
-    cfg = e2e.Config(os.path.abspath(args.programa), os.path.abspath(args.fecha),
-                     os.path.join(RAIZ, "Imagens"), os.path.join(RAIZ, "Fontes"))
+    # The harness's own configuration, with the real pictures and fonts.
+    cfg = e2e.config(["--programa", args.programa, "--fecha", args.fecha,
+                      "--lancador", args.lancador]).copia(
+        fixtures=os.path.join(RAIZ, "Imagens"), fontes=os.path.join(RAIZ, "Fontes"))
     with e2e.Sessao(cfg) as s:
         c = Capturas(s, args.saida)
         menu = c.menu()

@@ -14,9 +14,13 @@ or environment variables, option first:
     --fixtures  QUIRINDAL_FIXTURES   folder copied as Imagens/ (default tests/fixtures/Imagens)
     --fontes    QUIRINDAL_FONTES     folder copied as Fontes/  (default Fontes/ of the repo)
     --sem-glx   QUIRINDAL_SEM_GLX    the sem_glx shim (built next to the tests), optional
+    --lancador  QUIRINDAL_LANCADOR   the command (shell words) the game and fecha_janela are
+                                     started through: "qemu-aarch64 -L /" for a build for
+                                     another architecture; optional
 
 A test may also build its own Config: with lancador=["wine"] the program is started through
-that command (the Windows build under Wine). A Sessao takes the program's own arguments
+that command (the Windows build under Wine); one made from another keeps its launchers
+(Config.copia). A Sessao takes the program's own arguments
 (argumentos), extra environment variables (ambiente), the desktop's Xft.dpi (xft_dpi), what an
 XSETTINGS manager publishes (xsettings: a dict served by xsettingsd, or a GerenteDeAjustes) and
 where the pointer stands when the program starts (ponteiro).
@@ -36,10 +40,12 @@ Typical use in a test:
 """
 
 import argparse
+import copy
 import ctypes
 import os
 import re
 import resource
+import shlex
 import shutil
 import signal
 import struct
@@ -78,13 +84,30 @@ _AQUI = os.path.dirname(os.path.abspath(__file__))
 # --- Configuration ---------------------------------------------------------------------------
 
 class Config:
-    def __init__(self, programa, fecha, fixtures, fontes, lancador=(), sem_glx=None):
+    def __init__(self, programa, fecha, fixtures, fontes, lancador=(), sem_glx=None,
+                 lancador_da_fecha=()):
         self.programa = programa
         self.fecha = fecha
         self.fixtures = fixtures
         self.fontes = fontes
         self.lancador = list(lancador)  # command the program is started through, if any
         self.sem_glx = sem_glx  # the shim that hides SFML's GLX connection, if built
+        # The command fecha_janela is started through: the game's where both were built for
+        # another architecture; none beside the Windows game (fecha_janela is Linux's).
+        self.lancador_da_fecha = list(lancador_da_fecha)
+
+    def copia(self, **mudancas):
+        """The same configuration with the fields named changed, its launchers kept."""
+        outra = copy.copy(self)
+        for nome, valor in mudancas.items():
+            if not hasattr(self, nome):
+                raise TypeError("Config não tem %r" % nome)
+            setattr(outra, nome, valor)
+        return outra
+
+    def comando(self, *argumentos):
+        """The game's command line: its launcher, the program, the arguments."""
+        return self.lancador + [self.programa] + list(argumentos)
 
 
 _config = None
@@ -103,6 +126,7 @@ def config(argv=None):
     p.add_argument("--fontes", default=os.environ.get(
         "QUIRINDAL_FONTES", os.path.join(_AQUI, "..", "..", "Fontes")))
     p.add_argument("--sem-glx", default=os.environ.get("QUIRINDAL_SEM_GLX"))
+    p.add_argument("--lancador", default=os.environ.get("QUIRINDAL_LANCADOR", ""))
     usar_sys = argv is None
     args, resto = p.parse_known_args(sys.argv[1:] if usar_sys else argv)
     if usar_sys:
@@ -110,18 +134,20 @@ def config(argv=None):
     faltam = [n for n in ("programa", "fecha") if not getattr(args, n)]
     if faltam:
         raise SystemExit("faltam --" + ", --".join(faltam) + " (ou QUIRINDAL_PROGRAMA/QUIRINDAL_FECHA)")
+    lancador = shlex.split(args.lancador)
     _config = Config(os.path.abspath(args.programa), os.path.abspath(args.fecha),
                      os.path.abspath(args.fixtures), os.path.abspath(args.fontes),
-                     sem_glx=args.sem_glx and os.path.abspath(args.sem_glx))
+                     lancador=lancador, sem_glx=args.sem_glx and os.path.abspath(args.sem_glx),
+                     lancador_da_fecha=lancador)
     return _config
 
 
-def opcoes_proprias(*nomes, caminhos=()):
-    """A test script's own options --NAME, all required, the ones in caminhos made absolute;
-    the rest of sys.argv is left for unittest."""
+def opcoes_proprias(*nomes, caminhos=(), opcionais=()):
+    """A test script's own options --NAME, all required but those in opcionais (None when not
+    given), the ones in caminhos made absolute; the rest of sys.argv is left for unittest."""
     p = argparse.ArgumentParser(add_help=False)
     for nome in nomes:
-        p.add_argument("--" + nome, required=True)
+        p.add_argument("--" + nome, required=nome not in opcionais)
     args, resto = p.parse_known_args()
     for nome in caminhos:
         setattr(args, nome, os.path.abspath(getattr(args, nome)))
@@ -882,7 +908,8 @@ class Janela:
 
     def fecha(self):
         """What a window manager's close button does: WM_DELETE_WINDOW."""
-        self._x(self.sessao.config.fecha, str(self.id))
+        cfg = self.sessao.config
+        self._x(*cfg.lancador_da_fecha, cfg.fecha, str(self.id))
 
     def levanta(self):
         """Puts the window above the others (no window manager here to do it)."""

@@ -273,8 +273,7 @@ class EscalaTeste(e2e.CasoE2E):
     def test_textos_e_figuras_mais_nitidos_que_1x_ampliado(self):
         # The real pictures, with their 2x versions.
         cfg = e2e.config()
-        reais = e2e.Config(cfg.programa, cfg.fecha, os.path.join(REPOSITORIO, "Imagens"),
-                           cfg.fontes)
+        reais = cfg.copia(fixtures=os.path.join(REPOSITORIO, "Imagens"))
         capturas = {}
         for escala, icone in ((1, "Icon (64 x 64)"), (2, "Icon (128 x 128)")):
             with e2e.Sessao(cfg=reais, tela=TELA_GRANDE, xft_dpi=96 * escala) as s:

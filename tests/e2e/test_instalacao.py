@@ -240,8 +240,11 @@ class InstalacaoTeste(unittest.TestCase):
     def test_menu_abre_da_entrada_desktop_com_as_figuras_instaladas(self):
         entrada = entrada_desktop(self.desktop)
         comando = comando_exec(entrada["Exec"])
+        # The launcher is a shell script: only fecha_janela may need one of its own (a build
+        # for another architecture).
         cfg = e2e.Config(programa=comando[0], fecha=os.path.abspath(_args.fecha),
-                         fixtures=None, fontes=None)
+                         fixtures=None, fontes=None,
+                         lancador_da_fecha=shlex.split(_args.lancador or ""))
         s = SessaoInstalada(cfg, self.pasta_vazia())
         s.__enter__()
         self.addCleanup(s.__exit__, None, None, None)
@@ -294,5 +297,6 @@ class InstalacaoTeste(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    _args = e2e.opcoes_proprias("cmake", "arvore", "fonte", "fecha", caminhos=("arvore", "fonte"))
+    _args = e2e.opcoes_proprias("cmake", "arvore", "fonte", "fecha", "lancador",
+                                caminhos=("arvore", "fonte"), opcionais=("lancador",))
     unittest.main(verbosity=2)

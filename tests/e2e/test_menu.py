@@ -97,8 +97,7 @@ class MenuTeste(e2e.CasoE2E):
         shutil.copy(cfg.programa, pasta)
         shutil.copytree(cfg.fixtures, os.path.join(pasta, "Imagens"))
         shutil.copytree(cfg.fontes, os.path.join(pasta, "Fontes"))
-        copia = e2e.Config(os.path.join(pasta, os.path.basename(cfg.programa)), cfg.fecha,
-                           cfg.fixtures, cfg.fontes)
+        copia = cfg.copia(programa=os.path.join(pasta, os.path.basename(cfg.programa)))
         s = self.inicia(cfg=copia, sem_pastas=("Imagens", "Fontes"))
         menu = s.janela(TITULO_MENU)
         menu.espera_desenho(menu_desenhado, mensagem="o menu não achou as figuras do programa")

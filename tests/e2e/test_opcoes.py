@@ -4,10 +4,11 @@
 """The real binary's command line, with no X display at all: --help, --version and every
 mistake must answer on the terminal and exit without touching X.
 
-    test_opcoes.py --programa build/quirindal --versao 1.0.0
+    test_opcoes.py --programa build/quirindal --versao 1.0.0 [--lancador "qemu-s390x -L /"]
 """
 
 import os
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -23,11 +24,12 @@ _args = None
 
 
 def roda(programa, argumentos, cwd):
-    """Runs the program with no display (DISPLAY, WAYLAND_DISPLAY and XAUTHORITY unset) in an
-    empty folder; any attempt at a window fails."""
+    """Runs the program (through the launcher, if given) with no display (DISPLAY,
+    WAYLAND_DISPLAY and XAUTHORITY unset) in an empty folder; any attempt at a window fails."""
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY")}
-    return subprocess.run([programa] + argumentos, cwd=cwd, env=env, stdin=subprocess.DEVNULL,
+    comando = shlex.split(_args.lancador or "") + [programa] + argumentos
+    return subprocess.run(comando, cwd=cwd, env=env, stdin=subprocess.DEVNULL,
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=30)
 
 
@@ -80,5 +82,6 @@ class OpcoesTeste(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    _args = e2e.opcoes_proprias("programa", "versao", caminhos=("programa",))
+    _args = e2e.opcoes_proprias("programa", "versao", "lancador", caminhos=("programa",),
+                                opcionais=("lancador",))
     unittest.main(verbosity=2)

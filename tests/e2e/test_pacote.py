@@ -2,18 +2,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """A built Debian package (debian/, by dpkg-buildpackage): its control fields, its library and
-font dependencies, the files it carries and their modes, the font links resolving here, the
-program's hardening, and the verdicts of lintian (--pedantic) and of blhc on the build's log.
-Runs where the package was built, or on the release it was built for.
+font dependencies, the files it carries and their modes (NEWS as the upstream changelog), the
+font links resolving here, the program's hardening, and the verdicts of lintian (--pedantic)
+and of blhc on the build's log. Runs where the package was built, or on the release it was
+built for, for any architecture whose libraries are installed beside (multiarch): the
+architecture is the program's, its libraries are looked up in that architecture's folders.
 
-    test_pacote.py --pasta DIR --programa build/quirindal
-        DIR holds quirindal_*.deb, its .changes and the build's log, construcao.log
+    test_pacote.py --pasta DIR --programa build/quirindal [--lancador "qemu-aarch64 -L /"]
+        DIR holds quirindal_*.deb, its .changes and the build's log, construcao.log; the
+        program is started through the launcher, where one is given
 """
 
 import glob
 import gzip
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -36,6 +40,7 @@ ARQUIVOS = {
     "/usr/share/man/man6/quirindal.6.gz": "-rw-r--r--",
     "/usr/share/doc/quirindal/copyright": "-rw-r--r--",
     "/usr/share/doc/quirindal/changelog.Debian.gz": "-rw-r--r--",
+    "/usr/share/doc/quirindal/changelog.gz": "-rw-r--r--",
     "/usr/share/games/quirindal/Imagens/Icone.png": "-rw-r--r--",
     "/usr/share/games/quirindal/Imagens/BG2.jpg": "-rw-r--r--",
     "/usr/share/games/quirindal/Fontes/arial.ttf": "lrwxrwxrwx",
@@ -47,6 +52,18 @@ ARQUIVOS.update({"/usr/share/icons/hicolor/%dx%d/apps/%s.png" % (n, n, ID): "-rw
 
 # The SFML libraries the program needs, whatever release of them the system has.
 SFML = ("libsfml-graphics", "libsfml-window", "libsfml-system")
+
+NEWS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "NEWS")
+
+# What file(1) says of an ELF program, and the Debian architecture that is.
+ARQUITETURAS = [
+    (r"ELF 64-bit LSB .* x86-64", "amd64"),
+    (r"ELF 32-bit LSB .* Intel 80386", "i386"),
+    (r"ELF 64-bit LSB .* ARM aarch64", "arm64"),
+    (r"ELF 32-bit LSB .* ARM, EABI5 .*ld-linux-armhf", "armhf"),
+    (r"ELF 64-bit LSB .* 64-bit PowerPC", "ppc64el"),
+    (r"ELF 64-bit MSB .* IBM S/390", "s390x"),
+]
 
 _args = None
 
@@ -94,11 +111,21 @@ class PacoteTeste(unittest.TestCase):
     def campo(self, nome):
         return roda(["dpkg-deb", "-f", self.deb, nome]).strip()
 
+    def arquitetura(self):
+        """The Debian architecture the packaged program is for, read from its ELF header (the
+        machine, the word size, the byte order) as the file command names it."""
+        programa = os.path.join(self.extraido, "usr/libexec/quirindal/quirindal")
+        descricao = roda(["file", "-b", "-L", programa])
+        for padrao, arquitetura in ARQUITETURAS:
+            if re.search(padrao, descricao):
+                return arquitetura
+        raise AssertionError("arquitetura desconhecida: %s" % descricao)
+
     def test_campos_de_controle(self):
         # CMake's version, Debian revision 1 or later, and the release's own suffix where the
         # binary was built for a stable release (~deb12u1, ~deb13u1).
-        versao = roda([_args.programa, "--version"]).split()[-1]
-        arquitetura = roda(["dpkg", "--print-architecture"]).strip()
+        versao = roda(shlex.split(_args.lancador or "") + [_args.programa, "--version"]).split()[-1]
+        arquitetura = self.arquitetura()
         do_pacote = self.campo("Version")
         self.assertRegex(do_pacote, r"^%s-[1-9][0-9]*(~deb[0-9]+u[1-9][0-9]*)?$" % re.escape(versao))
         self.assertEqual(os.path.basename(self.deb),
@@ -114,13 +141,22 @@ class PacoteTeste(unittest.TestCase):
         self.assertGreater(len(descricao), 3, "descrição sem o texto longo")
 
     def pacotes_das_bibliotecas(self):
-        """{library the packaged program names (NEEDED): the system package that holds it}."""
+        """{library the packaged program names (NEEDED): the system package that holds it},
+        each found in its architecture's library folders (ldd would run the program)."""
         programa = os.path.join(self.extraido, "usr/libexec/quirindal/quirindal")
         precisa = re.findall(r"\(NEEDED\)\s+Shared library: \[(.+)\]",
                              roda(["readelf", "-d", programa]))
         self.assertTrue(precisa, "o programa não pede biblioteca nenhuma")
-        caminhos = dict(re.findall(r"(?m)^\s*(\S+) => (/\S+)", roda(["ldd", programa])))
-        return {b: dono_do_arquivo(caminhos[b]) for b in precisa}
+        multiarch = roda(["dpkg-architecture", "-a" + self.arquitetura(),
+                          "-qDEB_HOST_MULTIARCH"], env=dict(os.environ, LC_ALL="C")).strip()
+        pastas = ["/lib/" + multiarch, "/usr/lib/" + multiarch]
+        pacotes = {}
+        for biblioteca in precisa:
+            achadas = [os.path.join(p, biblioteca) for p in pastas
+                       if os.path.exists(os.path.join(p, biblioteca))]
+            self.assertTrue(achadas, "%s não achada em %s" % (biblioteca, pastas))
+            pacotes[biblioteca] = dono_do_arquivo(achadas[0])
+        return pacotes
 
     def test_dependencias_das_bibliotecas(self):
         # Depends names the very packages that hold the libraries on the system it was made
@@ -166,10 +202,15 @@ class PacoteTeste(unittest.TestCase):
         for caminho, modo in ARQUIVOS.items():
             with self.subTest(caminho=caminho):
                 self.assertEqual(conteudo.get(caminho), modo)
-        # debhelper's documents only, nothing of CMake's own beside them.
+        # debhelper's documents only, nothing of CMake's own beside them; the upstream
+        # changelog is NEWS, whole.
         self.assertEqual(sorted(c for c in conteudo if c.startswith("/usr/share/doc/quirindal/")),
                          ["/usr/share/doc/quirindal/", "/usr/share/doc/quirindal/changelog.Debian.gz",
+                          "/usr/share/doc/quirindal/changelog.gz",
                           "/usr/share/doc/quirindal/copyright"])
+        with gzip.open(os.path.join(self.extraido, "usr/share/doc/quirindal/changelog.gz"),
+                       "rb") as f, open(NEWS, "rb") as news:
+            self.assertEqual(f.read(), news.read())
 
         programa = os.path.join(self.extraido, "usr/libexec/quirindal/quirindal")
         self.assertRegex(roda(["file", "-b", programa]), r"ELF.*, stripped")
@@ -222,5 +263,6 @@ class PacoteTeste(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    _args = e2e.opcoes_proprias("pasta", "programa", caminhos=("pasta",))
+    _args = e2e.opcoes_proprias("pasta", "programa", "lancador", caminhos=("pasta",),
+                                opcionais=("lancador",))
     unittest.main(verbosity=2)
