@@ -3,17 +3,25 @@
 
 """The installed /usr/games/quirindal, started from an empty folder: its menu shows, with the
 title and every button's label drawn (the font links resolve), "Jogar" opens the table, and,
-that closed, "Sair" ends the game with status 0. Runs on the DISPLAY it is given."""
+that closed, "Sair" ends the game with status 0. Runs on the DISPLAY it is given.
+
+With QUIRINDAL_EMULADOR set (say "qemu-aarch64 -L /"), the package is another architecture's,
+whose programs run here only through that emulator: the launcher, a shell script the same on
+every architecture, can't start it, so the program is started as the launcher does, in the
+package's data folder, through the emulator."""
 
 import ctypes
 import os
 import re
+import shlex
 import subprocess
 import sys
 import tempfile
 import time
 
 LANCADOR = "/usr/games/quirindal"
+PROGRAMA = "/usr/libexec/quirindal/quirindal"
+DADOS = "/usr/share/games/quirindal"
 BOTAO = "/usr/share/games/quirindal/Imagens/BotaoMolde.png"
 BOTOES = [(300, y) for y in (95, 195, 295, 395, 495)]  # where the menu draws its five buttons
 ESPERA = 60.0
@@ -128,7 +136,11 @@ def amarelos_do_titulo(img):
 def principal():
     botao = figura(BOTAO)
     pasta = tempfile.mkdtemp(prefix="quirindal-autopkgtest-")
-    jogo = subprocess.Popen([LANCADOR], cwd=pasta, stdin=subprocess.DEVNULL)
+    emulador = shlex.split(os.environ.get("QUIRINDAL_EMULADOR", ""))
+    if emulador:
+        jogo = subprocess.Popen(emulador + [PROGRAMA], cwd=DADOS, stdin=subprocess.DEVNULL)
+    else:
+        jogo = subprocess.Popen([LANCADOR], cwd=pasta, stdin=subprocess.DEVNULL)
     try:
         menu = espera(lambda: janela("Menu de Op"), "o menu não abriu")
         # Drawn: the yellow title (Leckerli One) and a label over every button (Liberation
