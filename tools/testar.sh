@@ -9,8 +9,11 @@
 # bytes other programs hand the game under clang's libFuzzer, and the tests of the thread that
 # reads pictures ahead under ThreadSanitizer, so a data race fails it too; then, on Debian 12,
 # the Windows zip and installer with their tests under Wine,
-# this whole script again inside Debian 13 (SFML 2.6) and Debian testing (forky, SFML 3), and
-# the Debian packages of all three releases built and checked in clean systems of each.
+# this whole script again inside Debian 13 (SFML 2.6) and Debian testing (forky, SFML 3),
+# the Debian packages of all three releases built and checked in clean systems of each, and
+# the game cross-built for i386, arm64, armhf, ppc64el and s390x in a Debian 12 system of its
+# own, with the unit tests of all five and the drawing tests of arm64 and s390x run there,
+# under qemu (tools/arquiteturas.sh, whose own command runs them all).
 #
 #   bash tools/testar.sh                    # everything: what CI runs
 #   bash tools/testar.sh --so-esta-maquina  # this machine's own stage only: build, ctest,
@@ -134,7 +137,8 @@ testa "$raiz/build-tsan" -R '^desenho_preparo$'
 fim_de_etapa
 
 if [ "$so_esta_maquina" -eq 1 ]; then
-    echo "Etapas do Windows e das outras versões do Debian omitidas (--so-esta-maquina)."
+    echo "Etapas do Windows, das outras versões do Debian e das outras arquiteturas omitidas" \
+        "(--so-esta-maquina)."
     resumo
     exit 0
 fi
@@ -184,8 +188,14 @@ if [ "$codinome" = bookworm ]; then
     comeca_etapa "pacotes Debian 12/13/testing"
     roda_e_conta bash "$raiz/tools/pacotes_debian.sh" bookworm trixie forky
     fim_de_etapa
+    # The other architectures Debian builds the game on: what fits CI's time (the 64-bit ARM
+    # of a Raspberry Pi, and s390x, the big-endian one); `bash tools/arquiteturas.sh` runs
+    # every test of all five.
+    comeca_etapa "arquiteturas (qemu)"
+    roda_e_conta bash "$raiz/tools/arquiteturas.sh" --parte
+    fim_de_etapa
 else
-    echo "Etapas Debian 13 e testing omitidas: elas partem de um Debian 12 (bookworm)," \
-        "e este sistema é \"${codinome:-desconhecido}\"."
+    echo "Etapas Debian 13, testing e das outras arquiteturas omitidas: elas partem de um" \
+        "Debian 12 (bookworm), e este sistema é \"${codinome:-desconhecido}\"."
 fi
 resumo
