@@ -296,7 +296,12 @@ sf::Image PrimeiroQuadro(Tela& tela, Tamanho tamanho) {
 } // namespace
 
 // At 1x and at 2x: once the menu has read ahead, no screen opens a file to show its first frame.
+// In a folder of its own: a picture given a new time between its reading ahead and its screen
+// is read again, as it must be (a player's new art shows), so another run rewriting the shared
+// folder's pictures, even with the same bytes, made a screen open its file here (seen under
+// qemu: "Imagens/Sj.jpg at 2", the last picture read, while another run restored it).
 TEST(Preparacao, TelasAbremSemLerArquivo) {
+    const MesaPropria mesa;
     for (const double escala : {1.0, 2.0}) {
         Escala::Define(escala);
         Recursos::EsqueceFiguras();
