@@ -124,10 +124,20 @@ aqui() { # --parte|--tudo
     etapa "testes de desenho de ${desenhadas[*]}"
     testa_juntas desenho "${desenhadas[*]}" -L desenho || falhas=1
     if [ "$modo" = --tudo ]; then
-        # The menu, the command line and the desktop's scale (XSETTINGS, of either byte order)
-        # with the game and fecha_janela under qemu: on the big-endian one too.
+        # The game and fecha_janela under qemu, against this machine's X server and
+        # xsettingsd: the menu, the command line and the desktop's scale on arm64; the command
+        # line and the scale read from XSETTINGS (of either byte order) on s390x, the
+        # big-endian one, where the windows' colours can't be read right: Mesa 22.3's software
+        # OpenGL (llvmpipe and softpipe alike, with MIT-SHM or without) hands the X server the
+        # big-endian client's pixels in an XImage marked in the server's byte order, so blue
+        # shows the pad byte (the menu's (20, 20, 90) arrives as (20, 20, 255)); the same image
+        # marked MSBFirst draws right. s390x's drawing tests read the pixels back through
+        # OpenGL itself, where they are right.
         etapa "testes de ponta a ponta de arm64 s390x"
-        testa_juntas ponta-a-ponta "arm64 s390x" -R '^(e2e_menu|opcoes|e2e_escala)$' || falhas=1
+        testa_arquitetura arm64 ponta-a-ponta -R '^(e2e_menu|opcoes|e2e_escala)$' &
+        local arm64=$!
+        testa_arquitetura s390x ponta-a-ponta -R '^(opcoes|e2e_escala_xsettings)$' || falhas=1
+        wait "$arm64" || falhas=1
     fi
     echo "testes em $((SECONDS - inicio)) s"
     [ "$falhas" -eq 0 ] || { passo=""; exit 1; }
