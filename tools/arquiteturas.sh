@@ -11,9 +11,9 @@
 # (qemu-aarch64 ...), as this machine has no binfmt_misc: CMake's CMAKE_CROSSCOMPILING_EMULATOR,
 # which ctest puts before every test program, and the end-to-end harness's launcher.
 #
-#   bash tools/arquiteturas.sh          # all: unit and drawing tests of all five; the menu,
-#                                       # command-line and desktop-scale (XSETTINGS) end-to-end
-#                                       # tests on arm64 and s390x
+#   bash tools/arquiteturas.sh          # all: unit and drawing tests of all five; end to end,
+#                                       # the menu, command-line and scale tests on arm64, the
+#                                       # command line and the XSETTINGS scale on s390x
 #   bash tools/arquiteturas.sh --parte  # what the test command runs: unit tests of all five,
 #                                       # drawing tests of arm64 and s390x
 #
@@ -58,7 +58,7 @@ configura() { # ARCH
     emulador="$(emulador_de "$arq")"
     local opcoes=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_SYSTEM_NAME=Linux
         -DCMAKE_SYSTEM_PROCESSOR="$cpu" -DCMAKE_C_COMPILER="$tripla-gcc"
-        -DCMAKE_CXX_COMPILER="$tripla-g++" -DPKG_CONFIG_EXECUTABLE="/usr/bin/$tripla-pkg-config")
+        -DCMAKE_CXX_COMPILER="$tripla-g++")
     # -L /: the libraries of every architecture lie under the one root (multiarch).
     [ -z "$emulador" ] || opcoes+=("-DCMAKE_CROSSCOMPILING_EMULATOR=$emulador;-L;/")
     cmake -S . -B "build-$arq" "${opcoes[@]}" >"build-$arq.log" 2>&1 &&
