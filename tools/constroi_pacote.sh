@@ -32,6 +32,7 @@ fi
 
 # A cross build as Debian's cross builders make one: the cross and nocheck profiles.
 opcoes=(-Pnocheck)
+# shellcheck disable=SC2054 # one option: the two profiles
 [ "$arquitetura" = "$(dpkg --print-architecture)" ] || opcoes=(-a"$arquitetura" -Pcross,nocheck)
 DEB_BUILD_OPTIONS='nocheck parallel=16' dpkg-buildpackage -us -uc -b "${opcoes[@]}" \
     >../construcao.log 2>&1 || {

@@ -121,6 +121,7 @@ copia_fonte() { # DIR
 constroi_em() { # RELEASE ARCH SYSTEM PLACE UMASK TZ
     local versao_l="$1" arq="$2" sistema="$3" lugar="$4" mascara="$5" fuso="$6" fonte
     local cruzada=()
+    # shellcheck disable=SC2054 # one option: the two profiles
     [ "$arq" = "$nativa" ] || cruzada=(-a"$arq" -Pcross,nocheck)
     sistema_novo "$versao_l" "$arq" "$sistema"
     mkdir -p "$sistema/$lugar"
@@ -204,7 +205,7 @@ reproducao_do() { # RELEASE ARCH
     etapa "$(nome_de "$versao_l") $arq: segunda construção, mesmos bytes"
     constroi_em "$versao_l" "$arq" "$sistema" "outra/pasta de construção" 002 Pacific/Kiritimati
     primeiro="$(um_so "$saida"/quirindal_*_"$arq".deb)"
-    segundo="$(um_so "$sistema"/outra/"pasta de construção"/quirindal_*_"$arq".deb)"
+    segundo="$(um_so "$sistema/outra/pasta de construção"/quirindal_*_"$arq".deb)"
     if ! cmp "$primeiro" "$segundo" >&2; then
         python3 "$raiz/tests/reproduzivel/diferencas.py" "$primeiro" "$segundo" >&2 || true
         return 1
@@ -232,10 +233,12 @@ testa() { # RELEASE ARCH
     else
         etapa "$(nome_de "$versao_l") $arq: o teste do pacote, com o programa sob qemu"
         emulador="$(qemu_de "$arq") -L /"
+        # shellcheck disable=SC2046 # one package a word
         apt_no_sistema "$sistema" install qemu-user dpkg-dev "/testar/$deb" \
             $(dependencias_do_teste "$arq") >/dev/null
         no_sistema "$sistema" dpkg-source -x "/testar/$fonte" /testar/fonte >/dev/null
         mkdir -p "$sistema/testar/saida"
+        # shellcheck disable=SC2046 # none, or one variable
         no_sistema "$sistema" env AUTOPKGTEST_ARTIFACTS=/testar/saida \
             QUIRINDAL_EMULADOR="$emulador" $(driver_sob_qemu "$arq") \
             sh /testar/fonte/debian/tests/menu >"$saida/autopkgtest.log" 2>&1 || status=$?
