@@ -12,8 +12,9 @@
 # which ctest puts before every test program, and the end-to-end harness's launcher.
 #
 #   bash tools/arquiteturas.sh          # all: unit and drawing tests of all five; end to end,
-#                                       # the menu, command-line and scale tests on arm64, the
-#                                       # command line and the XSETTINGS scale on s390x
+#                                       # the menu, command-line, scale, start, places and
+#                                       # stillness tests on arm64, the command line and the
+#                                       # XSETTINGS scale on s390x
 #   bash tools/arquiteturas.sh --parte  # what the test command runs: unit tests of all five,
 #                                       # drawing tests of arm64 and s390x
 #
@@ -124,9 +125,11 @@ aqui() { # --parte|--tudo
     etapa "testes de desenho de ${desenhadas[*]}"
     testa_juntas desenho "${desenhadas[*]}" -L desenho || falhas=1
     if [ "$modo" = --tudo ]; then
-        # The game and fecha_janela under qemu, against this machine's X server and
-        # xsettingsd: the menu, the command line and the desktop's scale on arm64; the command
-        # line and the scale read from XSETTINGS (of either byte order) on s390x, the
+        # The game and fecha_janela under qemu, against this machine's X server, xsettingsd
+        # and openbox: on arm64 the menu, the command line, the desktop's scale, the start where
+        # the game can't draw and the windows' places and stillness, the last three with the
+        # shims built for arm64 preloaded through qemu; the command line and the scale read
+        # from XSETTINGS (of either byte order) on s390x, the
         # big-endian one, where the windows' colours can't be read right: Mesa 22.3's software
         # OpenGL (llvmpipe and softpipe alike, with MIT-SHM or without) hands the X server the
         # big-endian client's pixels in an XImage marked in the server's byte order, so blue
@@ -134,7 +137,8 @@ aqui() { # --parte|--tudo
         # marked MSBFirst draws right. s390x's drawing tests read the pixels back through
         # OpenGL itself, where they are right.
         etapa "testes de ponta a ponta de arm64 s390x"
-        testa_arquitetura arm64 ponta-a-ponta -R '^(e2e_menu|opcoes|e2e_escala)$' &
+        testa_arquitetura arm64 ponta-a-ponta \
+            -R '^(e2e_menu|opcoes|e2e_escala|e2e_inicio|e2e_lugar|e2e_repouso)$' &
         local arm64=$!
         testa_arquitetura s390x ponta-a-ponta -R '^(opcoes|e2e_escala_xsettings)$' || falhas=1
         wait "$arm64" || falhas=1
@@ -168,7 +172,7 @@ fi
 pacotes_do_sistema() {
     local arq
     echo cmake ninja-build dpkg-dev qemu-user libstb-dev xvfb xauth python3 xdotool x11-utils \
-        x11-xserver-utils imagemagick xsettingsd
+        x11-xserver-utils imagemagick xsettingsd openbox
     for arq in "${arquiteturas[@]}"; do
         echo "crossbuild-essential-$arq"
         for pacote in libsfml-dev libgtest-dev libx11-dev libxrandr-dev libgl-dev libgl1-mesa-dri; do

@@ -85,7 +85,7 @@ _AQUI = os.path.dirname(os.path.abspath(__file__))
 
 class Config:
     def __init__(self, programa, fecha, fixtures, fontes, lancador=(), sem_glx=None,
-                 lancador_da_fecha=()):
+                 lancador_da_fecha=(), preload_pelo_lancador=False):
         self.programa = programa
         self.fecha = fecha
         self.fixtures = fixtures
@@ -95,6 +95,10 @@ class Config:
         # The command fecha_janela is started through: the game's where both were built for
         # another architecture; none beside the Windows game (fecha_janela is Linux's).
         self.lancador_da_fecha = list(lancador_da_fecha)
+        # The launcher is qemu-user: a shim preloaded into the program (LD_PRELOAD) goes
+        # through its -E, for the program alone; in the environment the launcher's own loader
+        # would try it too, and say on stderr that it can't.
+        self.preload_pelo_lancador = preload_pelo_lancador
 
     def copia(self, **mudancas):
         """The same configuration with the fields named changed, its launchers kept."""
@@ -108,6 +112,13 @@ class Config:
     def comando(self, *argumentos):
         """The game's command line: its launcher, the program, the arguments."""
         return self.lancador + [self.programa] + list(argumentos)
+
+    def lancador_com(self, ambiente):
+        """The launcher for a program given this environment, from which a preloaded shim
+        the launcher hands over itself is taken out."""
+        if self.preload_pelo_lancador and "LD_PRELOAD" in ambiente:
+            return self.lancador + ["-E", "LD_PRELOAD=" + ambiente.pop("LD_PRELOAD")]
+        return list(self.lancador)
 
 
 _config = None
@@ -138,7 +149,8 @@ def config(argv=None):
     _config = Config(os.path.abspath(args.programa), os.path.abspath(args.fecha),
                      os.path.abspath(args.fixtures), os.path.abspath(args.fontes),
                      lancador=lancador, sem_glx=args.sem_glx and os.path.abspath(args.sem_glx),
-                     lancador_da_fecha=lancador)
+                     lancador_da_fecha=lancador, preload_pelo_lancador=bool(lancador) and
+                     os.path.basename(lancador[0]).startswith("qemu-"))
     return _config
 
 
@@ -974,9 +986,10 @@ class Sessao:
                              self._substituir, self._sem_pastas, self._trocar_todos)
             if self._antes is not None:
                 self._antes(self)
-            self.programa = Programa(self.config.programa, self.mesa.dir,
-                                     {**self.xvfb.env(), **self._ambiente},
-                                     self.config.lancador, self._argumentos, self._memoria)
+            ambiente = {**self.xvfb.env(), **self._ambiente}
+            lancador = self.config.lancador_com(ambiente)
+            self.programa = Programa(self.config.programa, self.mesa.dir, ambiente, lancador,
+                                     self._argumentos, self._memoria)
         except BaseException:
             self.__exit__(None, None, None)
             raise

@@ -105,7 +105,7 @@ class InicioTeste(e2e.CasoE2E):
             env["DISPLAY"] = display
         with tempfile.TemporaryDirectory(prefix="quirindal-inicio-") as pasta:
             inicio = time.monotonic()
-            r = subprocess.run([e2e.config().programa], cwd=pasta, env=env,
+            r = subprocess.run(e2e.config().comando(), cwd=pasta, env=env,
                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE, timeout=60)
             return r, time.monotonic() - inicio
