@@ -28,10 +28,10 @@ class ServidorX : public testing::Environment {
         const std::string saida = std::to_string(tubo[1]);
         processo = fork();
         if (processo == 0) {
-            // Only calls fit for a child of a program with threads, up to the exec. It ends
-            // when the tests do, however they end (ctest's time limit kills them outright),
-            // not before: SFML keeps its connection until the program's last destructor.
-            // What it says goes where xvfb-run sends it, nowhere.
+            // Before any test, so no thread of the program's runs yet. The server ends when
+            // the tests do, however they end (ctest's time limit kills them outright), not
+            // before: SFML keeps its connection until the program's last destructor. What it
+            // says goes where xvfb-run sends it, nowhere.
             prctl(PR_SET_PDEATHSIG, SIGTERM);
             fcntl(tubo[1], F_SETFD, 0);
             const int nada = open("/dev/null", O_RDWR);
