@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Recursos.h"
+#include "FiguraLida.h"
 
 #include <condition_variable>
 #include <deque>

@@ -184,11 +184,6 @@ void Relata(std::string& recados) {
 
 unsigned Densidade() { return Escala::Atual() > 1.0 ? 2 : 1; }
 
-bool Assinatura::operator==(const Assinatura& outra) const {
-    return arquivo == outra.arquivo && existe == outra.existe && quando == outra.quando &&
-           tamanho == outra.tamanho;
-}
-
 Assinatura AssinaturaDe(const std::string& caminho, unsigned densidade) {
     Assinatura a;
     a.arquivo = densidade > 1 ? VersaoEmDobro(caminho).value_or(caminho) : caminho;
