@@ -6,6 +6,7 @@
 #include "Escala.h"
 #include "Memoria.h"
 #include "Preparo.h"
+#include "Recados.h"
 #include "Sfml.h"
 #include "TamanhoDaFigura.h"
 
@@ -315,7 +316,7 @@ bool GuardaUmaPreparada() {
     if (!g.feita && figura.figura.assinatura == AssinaturaDe(caminho, densidadeDoPreparo)) {
         g.recados = std::move(pronta->second.recados);
         // What making its texture has to say waits for the screen too.
-        const GuardaRecados guarda(g.recados);
+        const Recados::Retidos retidos(g.recados);
         Guarda(g, figura.figura);
     }
     return true;
