@@ -33,7 +33,8 @@ struct Propriedade {
     std::unique_ptr<unsigned char, LiberaX> dados;
     unsigned long quantos = 0;
 };
-Propriedade Le(Display* d, Window janela, const char* nome, Atom tipoPedido, int formatoPedido) {
+Propriedade LePropriedade(Display* d, Window janela, const char* nome, Atom tipoPedido,
+                          int formatoPedido) {
     Atom tipo = None;
     int formato = 0;
     unsigned long quantos = 0, resto = 0;
@@ -54,7 +55,7 @@ int IgnoraErro(Display*, XErrorEvent*) { return 0; }
 
 // A property of 8-bit text (STRING); empty when it is not set.
 std::string Texto(Display* d, Window janela, const char* nome) {
-    const Propriedade p = Le(d, janela, nome, XA_STRING, 8);
+    const Propriedade p = LePropriedade(d, janela, nome, XA_STRING, 8);
     return p.dados ? std::string(reinterpret_cast<const char*>(p.dados.get()), p.quantos)
                    : std::string();
 }
@@ -71,7 +72,7 @@ Display* Conexao() {
 Atom Atomo(Display* d, const char* nome) { return XInternAtom(d, nome, False); }
 
 std::vector<long> Itens(Display* d, Window janela, const char* nome, Atom tipoPedido) {
-    const Propriedade p = Le(d, janela, nome, tipoPedido, 32);
+    const Propriedade p = LePropriedade(d, janela, nome, tipoPedido, 32);
     const long* itens = reinterpret_cast<const long*>(p.dados.get()); // Xlib's 32 bits are longs
     return p.dados ? std::vector<long>(itens, itens + p.quantos) : std::vector<long>();
 }
@@ -149,7 +150,7 @@ std::optional<double> EscalaDoXsettings(Display* d) {
     // The manager may quit between the two requests: its window is then gone.
     const ErrosContados erros(d);
     const Atom tipo = Atomo(d, "_XSETTINGS_SETTINGS");
-    const Propriedade p = Le(d, gerente, "_XSETTINGS_SETTINGS", tipo, 8);
+    const Propriedade p = LePropriedade(d, gerente, "_XSETTINGS_SETTINGS", tipo, 8);
     if (erros.algum() || !p.dados) {
         return std::nullopt;
     }

@@ -46,23 +46,28 @@ namespace Plataforma {
 using namespace X11;
 
 namespace {
+// Motif's hints are five items: which of the next ones are set, the moves the window manager
+// offers, the decorations, and two the game leaves unset. Each of the first three has bits of
+// its own.
+enum CamposDoMotif : unsigned long { ComFuncoes = 1 << 0, ComDecoracoes = 1 << 1 };
+enum FuncoesDoMotif : unsigned long {
+    PodeMover = 1 << 2,
+    PodeMinimizar = 1 << 3,
+    PodeFechar = 1 << 5,
+};
+enum DecoracoesDoMotif : unsigned long {
+    Borda = 1 << 1,
+    BarraDeTitulo = 1 << 3,
+    MenuDaJanela = 1 << 4,
+    BotaoMinimizar = 1 << 5,
+};
+
 // What SFML asks of a window with a title bar and a close control: decorations and the moves
 // a window manager offers (Motif hints, which every X11 manager still reads).
 void PoeDecoracao(Display* d, Window janela) {
-    enum : unsigned long {
-        Funcoes = 1 << 0,
-        Decoracoes = 1 << 1,
-        DecoracaoBorda = 1 << 1,
-        DecoracaoTitulo = 1 << 3,
-        DecoracaoMenu = 1 << 4,
-        DecoracaoMinimizar = 1 << 5,
-        PodeMover = 1 << 2,
-        PodeMinimizar = 1 << 3,
-        PodeFechar = 1 << 5,
-    };
-    const unsigned long motif[5] = {
-        Funcoes | Decoracoes, PodeMover | PodeMinimizar | PodeFechar,
-        DecoracaoBorda | DecoracaoTitulo | DecoracaoMenu | DecoracaoMinimizar, 0, 0};
+    const unsigned long motif[5] = {ComFuncoes | ComDecoracoes,
+                                    PodeMover | PodeMinimizar | PodeFechar,
+                                    Borda | BarraDeTitulo | MenuDaJanela | BotaoMinimizar, 0, 0};
     const Atom atomo = Atomo(d, "_MOTIF_WM_HINTS");
     XChangeProperty(d, janela, atomo, atomo, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(motif), 5);

@@ -81,7 +81,7 @@ void Preparo::trabalha() {
             Pronta pronta;
             {
                 const Recados::Retidos retidos(pronta.recados);
-                pronta.figura = le(caminho);
+                pronta.lida = le(caminho);
             }
             lida = std::move(pronta);
         } catch (...) {
@@ -125,7 +125,7 @@ std::optional<Preparo::Pronta> Preparo::toma(const std::string& caminho) {
                 naoLidas->erase(achada);
                 travado.unlock();
                 Pronta aqui;
-                aqui.figura = le(caminho);
+                aqui.lida = le(caminho);
                 return aqui;
             }
         }

@@ -37,7 +37,7 @@ class Preparo {
     using Leitura = std::function<Recursos::FiguraLida(const std::string& caminho)>;
 
     struct Pronta {
-        Recursos::FiguraLida figura;
+        Recursos::FiguraLida lida;
         std::string recados; // what SFML wrote about it on the thread
     };
 

@@ -149,9 +149,9 @@ bool CriaTextura(sf::Texture& textura, const FiguraLida& lida) {
     }
 }
 
-// The texture of what was read; empty where nothing could be, as a picture that can't be
-// read shows nothing.
-void Guarda(Guardada& g, const FiguraLida& lida) {
+// The kept picture's texture, made of what was read; empty where nothing could be, as a
+// picture that can't be read shows nothing.
+void FazTextura(Guardada& g, const FiguraLida& lida) {
     if (!lida.lida || !CriaTextura(g.textura, lida)) {
         g.textura = sf::Texture();
     }
@@ -160,18 +160,18 @@ void Guarda(Guardada& g, const FiguraLida& lida) {
     g.feita = true;
 }
 
-// Read ahead if it was and its file is still the same, else now.
-void Le(Guardada& g, const std::string& caminho, unsigned densidade) {
+// The picture as it was read ahead if it was and its file is still the same, else read now.
+void LeDoPreparoOuDoArquivo(Guardada& g, const std::string& caminho, unsigned densidade) {
     if (preparoAtivo != nullptr && densidadeDoPreparo == densidade) {
         if (std::optional<Preparo::Pronta> pronta = preparoAtivo->toma(caminho)) {
-            if (pronta->figura.assinatura == AssinaturaDe(caminho, densidade)) {
+            if (pronta->lida.assinatura == AssinaturaDe(caminho, densidade)) {
                 g.recados = std::move(pronta->recados);
-                Guarda(g, pronta->figura);
+                FazTextura(g, pronta->lida);
                 return;
             }
         }
     }
-    Guarda(g, Decodifica(caminho, densidade));
+    FazTextura(g, Decodifica(caminho, densidade));
 }
 
 // What SFML said about a picture read ahead, now that a screen shows it.
@@ -242,7 +242,7 @@ const sf::Texture& Textura(const std::string& caminho) {
     const unsigned densidade = Densidade();
     Guardada& g = Guardadas()[{caminho, densidade}];
     if (!g.feita) {
-        Le(g, caminho, densidade);
+        LeDoPreparoOuDoArquivo(g, caminho, densidade);
     }
     Relata(g.recados);
     return g.textura;
@@ -311,13 +311,13 @@ bool GuardaUmaPreparada() {
     if (!pronta) {
         return false;
     }
-    const auto& [caminho, figura] = *pronta;
+    auto& [caminho, preparada] = *pronta;
     Guardada& g = Guardadas()[{caminho, densidadeDoPreparo}];
-    if (!g.feita && figura.figura.assinatura == AssinaturaDe(caminho, densidadeDoPreparo)) {
-        g.recados = std::move(pronta->second.recados);
+    if (!g.feita && preparada.lida.assinatura == AssinaturaDe(caminho, densidadeDoPreparo)) {
+        g.recados = std::move(preparada.recados);
         // What making its texture has to say waits for the screen too.
         const Recados::Retidos retidos(g.recados);
-        Guarda(g, figura.figura);
+        FazTextura(g, preparada.lida);
     }
     return true;
 }

@@ -107,7 +107,7 @@ TEST(Preparo, LeNaOrdemCadaUmaUmaVezEOQueNaoComecouLeQuemPede) {
     // "b" waits behind "a", held on the thread: whoever asks first reads it.
     const std::optional<Preparo::Pronta> b = preparo.toma("b");
     ASSERT_TRUE(b);
-    EXPECT_EQ(b->figura.assinatura.arquivo, "b");
+    EXPECT_EQ(b->lida.assinatura.arquivo, "b");
     EXPECT_EQ(leitor.quemLeu("b"), EstaThread);
     leitor.solta("a");
     const std::optional<Preparo::Pronta> a = preparo.toma("a"); // waits for the thread
