@@ -35,6 +35,7 @@
 #include "MudarCartas.h"
 #include "NodeDuplo.h"
 #include "Paginas.h"
+#include "Plataforma.h"
 #include "Recursos.h"
 #include "Sfml.h"
 #include "Texto.h"
@@ -526,6 +527,7 @@ const char* Veredito(bool ok) { return ok ? "ok" : "OVER"; }
 } // namespace
 
 int main(int argc, char** argv) {
+    const Plataforma::Sessao plataforma; // as the game's main() sets it up
     std::string tsv;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--escala") == 0) {
