@@ -11,8 +11,9 @@
 
 void PoeIcone(sf::Window& janela) {
     // Larger where pictures are: desktops take what size they like from the window.
-    // The name outlives the call: GCC 14 takes a reference returned for a temporary argument
-    // as possibly dangling (-Wdangling-reference), though the cache keeps the picture.
+    // Named by a string that outlives the call, not a literal: GCC 14 takes a reference returned
+    // for a temporary argument as possibly dangling (-Wdangling-reference), though the cache
+    // keeps the picture.
     const sf::Image& icone = Recursos::Pixels(Figuras::Icone);
     const sf::Vector2u tamanho = icone.getSize();
     if (tamanho.x == 0 || tamanho.y == 0) {
