@@ -19,9 +19,10 @@
 // (the data folder), PlataformaAviso.cpp (the aviso's count) and PlataformaEspera.cpp (the
 // wait's time limit); on Windows PlataformaWindowsEstado.cpp (its one state, the Sessao's),
 // PlataformaWindows.cpp (the program's folder, the console, the desktop),
-// PlataformaWindowsJanelas.cpp (the game's own windows), PlataformaWindowsEspera.cpp (the loop's
-// wait), PlataformaWindowsAviso.cpp (the aviso's event object) and PlataformaWindowsOpenGl.cpp
-// (whether OpenGL can be had); elsewhere (Linux with X11) PlataformaLinux.cpp (the program's
+// PlataformaWindowsJanelas.cpp (making the game's own windows), PlataformaWindowsEscuta.cpp
+// (what the game hears of them), PlataformaWindowsEspera.cpp (the loop's wait),
+// PlataformaWindowsAviso.cpp (the aviso's event object) and PlataformaWindowsOpenGl.cpp (whether
+// OpenGL can be had); elsewhere (Linux with X11) PlataformaLinux.cpp (the program's
 // folder, the console, --help's words), PlataformaX11Estado.cpp (the X11 state, the Sessao's: our
 // own connection and what hangs on it), PlataformaX11.cpp (the desktop as X11 describes it:
 // monitors, pointer, window frames, the scale), PlataformaX11Xsettings.cpp (the XSETTINGS manager's

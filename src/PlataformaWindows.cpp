@@ -138,12 +138,6 @@ Retangulo AreaDaJanela(sf::WindowHandle janela) {
     return {origem.x, origem.y, dentro.right, dentro.bottom};
 }
 
-// Windows keeps every window's picture itself (the desktop composes them) and says nothing.
-bool AvisaExposicao(sf::WindowHandle) { return false; }
-bool FoiExposta(sf::WindowHandle) { return false; }
-// Only the game's own process can destroy its windows.
-bool FoiDestruida(sf::WindowHandle) { return false; }
-
 Moldura MolduraDe(sf::WindowHandle janela) {
     RECT fora{}, dentro{};
     POINT origem{0, 0};

@@ -5,9 +5,9 @@
 
 // What the Windows half of the platform room shares between its files:
 // PlataformaWindowsEstado.cpp (its one state, below), PlataformaWindows.cpp (the program's
-// folder, the console, the desktop), PlataformaWindowsJanelas.cpp (the game's own windows),
-// PlataformaWindowsEspera.cpp (the loop's wait) and PlataformaWindowsAviso.cpp (the aviso's
-// event object).
+// folder, the console, the desktop), PlataformaWindowsJanelas.cpp (making the game's own
+// windows), PlataformaWindowsEscuta.cpp (what the game hears of them), PlataformaWindowsEspera.cpp
+// (the loop's wait) and PlataformaWindowsAviso.cpp (the aviso's event object).
 #include "Plataforma.h"
 #include "PlataformaAviso.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The game's own windows on Windows: made hidden where they belong, then handed to SFML (see
-// JanelaNativa in Plataforma.h), and the thread's messages handed on to SFML for them.
+// JanelaNativa in Plataforma.h). What the game hears of them is PlataformaWindowsEscuta.cpp's.
 #include "PlataformaWindows.h"
 
 #include <memory>
@@ -82,14 +82,6 @@ std::unique_ptr<JanelaNativa> CriaJanelaNativa(sf::Vector2u tamanho, const std::
         return nullptr;
     }
     return std::make_unique<JanelaNativaWindows>(janela);
-}
-
-void AtendeJanelas() {
-    MSG mensagem;
-    while (PeekMessageW(&mensagem, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&mensagem);
-        DispatchMessageW(&mensagem); // to SFML's handler, which queues the window's events
-    }
 }
 
 } // namespace Plataforma

@@ -77,6 +77,8 @@ Ouvidos* OuvidosDe(sf::WindowHandle alca) {
 
 using namespace X11;
 
+void AtendeJanelas() {} // SFML reads its connection, where the game's windows were made
+
 bool AvisaExposicao(sf::WindowHandle janela) { return OuvidosDe(janela) != nullptr; }
 
 bool FoiExposta(sf::WindowHandle janela) {

@@ -234,6 +234,4 @@ std::unique_ptr<JanelaNativa> CriaJanelaNativa(sf::Vector2u tamanho,
     return nativa;
 }
 
-void AtendeJanelas() {} // SFML reads its connection, where the game's windows were made
-
 } // namespace Plataforma
