@@ -7,6 +7,7 @@
 
 #include <map>
 #include <mutex>
+#include <ostream>
 #include <set>
 #include <thread>
 #include <utility>
