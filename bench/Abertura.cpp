@@ -90,6 +90,7 @@ std::string Tamanhos(const char* nome, Tamanho t) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const Plataforma::Sessao plataforma; // as the game's main() sets it up
     double pausaMs = 2000;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--escala") == 0) {

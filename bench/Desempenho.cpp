@@ -5,6 +5,7 @@
 // an X server (tools/medir.sh): the deck walk every table frame makes, and what reading three
 // pictures from disk would cost a frame against the kept pictures it uses. The frame costs of
 // the screens themselves are in Quadros.cpp. Compare the figures of one run with each other.
+#include "Figuras.h"
 #include "Fila.h"
 #include "Recursos.h"
 #include "Sfml.h"
@@ -12,6 +13,8 @@
 #include <SFML/Window/Context.hpp>
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 void Preenche(Fila& f, int n) {
@@ -48,8 +51,7 @@ BENCHMARK(PercursoDoBaralho)->Arg(18)->Arg(28)->Unit(benchmark::kMicrosecond);
 void FiguraLidaDoDisco(benchmark::State& estado) {
     const sf::Context contexto;
     for (auto _ : estado) {
-        for (const char* f :
-             {"Imagens/CartaJ.png", "Imagens/CartaTras.png", "Imagens/BotaoMolde.png"}) {
+        for (const std::string& f : {Figuras::Coringa, Figuras::Verso, Figuras::Botao}) {
             sf::Texture t;
             Sfml::Carrega(t, f);
             benchmark::DoNotOptimize(t.getSize());
@@ -61,8 +63,7 @@ BENCHMARK(FiguraLidaDoDisco)->Unit(benchmark::kMicrosecond);
 void FiguraGuardada(benchmark::State& estado) {
     const sf::Context contexto;
     for (auto _ : estado) {
-        for (const char* f :
-             {"Imagens/CartaJ.png", "Imagens/CartaTras.png", "Imagens/BotaoMolde.png"}) {
+        for (const std::string& f : {Figuras::Coringa, Figuras::Verso, Figuras::Botao}) {
             benchmark::DoNotOptimize(Recursos::Textura(f).getSize());
         }
     }

@@ -103,6 +103,7 @@ void LacoFrugal(sf::RenderWindow& janela) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const Plataforma::Sessao plataforma; // the monitors, as the game reads them
     if (argc == 4 && std::strcmp(argv[1], "--laco") == 0) {
         sf::RenderWindow janela;
         AbreNoMonitor(janela, Numero(argv[2]), Numero(argv[3]));

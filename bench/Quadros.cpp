@@ -28,12 +28,14 @@
 // default 1), --ms N (time per screen and table, default 3000), --lote-ms N (batch length,
 // default 4), --tsv FILE (the screens' figures, for a summary).
 #include "Escala.h"
+#include "Figuras.h"
 #include "Janela.h"
 #include "Jogo.h"
 #include "Menu.h"
 #include "MudarCartas.h"
 #include "NodeDuplo.h"
 #include "Paginas.h"
+#include "Plataforma.h"
 #include "Recursos.h"
 #include "Sfml.h"
 #include "Texto.h"
@@ -212,7 +214,7 @@ std::shared_ptr<const sf::Sprite> Figura(const sf::Texture& t, sf::IntRect r) {
 
 // A screen's own background picture, read once as the screen reads it (at the run's density),
 // drawn through the window-sized rectangle.
-Passo Fundo(const char* arquivo, int largura, int altura, bool suave) {
+Passo Fundo(const std::string& arquivo, int largura, int altura, bool suave) {
     auto t = std::make_shared<sf::Texture>();
     Recursos::CarregaFigura(*t, arquivo, suave);
     return [t, largura, altura](sf::RenderTarget& j) {
@@ -257,8 +259,8 @@ Caso Menu() {
     // Mirrors CenaMenu::desenha.
     auto botoes = std::make_shared<std::vector<sf::Sprite>>();
     for (int i = 0; i < 5; ++i) {
-        sf::Sprite b = Recursos::Figura(Recursos::Textura("Imagens/BotaoMolde.png"),
-                                        sf::IntRect({0, 0}, {250, 50}));
+        sf::Sprite b =
+            Recursos::Figura(Recursos::Textura(Figuras::Botao), sf::IntRect({0, 0}, {250, 50}));
         b.setPosition(sf::Vector2f(300.f, 95.f + 100.f * static_cast<float>(i)));
         botoes->push_back(b);
     }
@@ -274,7 +276,7 @@ Caso Menu() {
     c.camadas = {
         {"clear", Limpa()},
         {"background BG2.jpg",
-         Desenha(Figura(Recursos::Textura("Imagens/BG2.jpg"), sf::IntRect({0, 0}, {800, 600})))},
+         Desenha(Figura(Recursos::Textura(Figuras::FundoDoMenu), sf::IntRect({0, 0}, {800, 600})))},
         {"5 buttons", DesenhaTodos<sf::Sprite>(botoes)},
         {"5 button labels", DesenhaTodos<Letreiro>(rotulos)},
         {"title", Desenha(std::make_shared<const Letreiro>(TextoFixo(
@@ -299,7 +301,7 @@ struct CartasDoMenu {
 const sf::Texture& TexturaDaCarta(const CartasDoMenu& cartas, int codigo) {
     switch (codigo) {
     case 0:
-        return Recursos::Textura("Imagens/CartaJ.png");
+        return Recursos::Textura(Figuras::Coringa);
     case 1:
         return cartas.estado.TexC1;
     case 2:
@@ -307,7 +309,7 @@ const sf::Texture& TexturaDaCarta(const CartasDoMenu& cartas, int codigo) {
     case 3:
         return cartas.estado.TexC3;
     default:
-        return Recursos::Textura("Imagens/CartaTras.png");
+        return Recursos::Textura(Figuras::Verso);
     }
 }
 
@@ -361,7 +363,7 @@ Caso Jogo(const std::shared_ptr<const CartasDoMenu>& cartas) {
         TextoFixo(Recursos::FonteTextos(), "Adicionou", 30, sf::Color::Red, 680, 250),
         TextoFixo(Recursos::FonteTextos(), "Removeu", 30, sf::Color::Green, 530, 250)});
     const Passo fundo =
-        Desenha(Figura(Recursos::Textura("Imagens/BG4.png"), sf::IntRect({0, 0}, {900, 550})));
+        Desenha(Figura(Recursos::Textura(Figuras::FundoDoJogo), sf::IntRect({0, 0}, {900, 550})));
     const Passo baralho = [cartas, jogo](sf::RenderTarget& j) {
         const EstadoMenu& t = cartas->estado;
         ImprimeBaralho(t.TexC1, t.TexC2, t.TexC3, j, jogo->Baralho);
@@ -448,7 +450,7 @@ Caso Selecao() {
     // Mirrors CenaMudarCartas::desenha, which does not clear: its background covers all.
     c.camadas = {
         {"clear", Limpa()},
-        {"background MudaCartasFundo.png", Fundo("Imagens/MudaCartasFundo.png", 754, 665, true)},
+        {"background MudaCartasFundo.png", Fundo(Figuras::FundoDaEscolha, 754, 665, true)},
         // The layer holds escolha, whose textures and records the screen works on.
         {"gallery, 10 pictures",
          [estado, escolha](sf::RenderTarget& j) { ImprimeCartas(estado->pode, j); }},
@@ -457,7 +459,7 @@ Caso Selecao() {
 
     // Drawn at its own size on whole pixels, a picture looks the same unsmoothed, and the
     // software renderer samples it about twice as fast. The floor keeps the smoothed one.
-    const Passo liso = Fundo("Imagens/MudaCartasFundo.png", 754, 665, false);
+    const Passo liso = Fundo(Figuras::FundoDaEscolha, 754, 665, false);
     c.variantes = {
         {"background not smoothed",
          [liso, estado](sf::RenderTarget& j) {
@@ -479,10 +481,10 @@ Caso Tutorial() {
 
     // Mirrors CenaTutorial::desenha.
     auto figura = std::make_shared<sf::Texture>();
-    Recursos::CarregaFigura(*figura, "Imagens/Tutorial1.png", false);
+    Recursos::CarregaFigura(*figura, Figuras::FiguraDoTutorial, false);
     c.camadas = {
         {"clear", Limpa()},
-        {"background TutorialFundo.png", Fundo("Imagens/TutorialFundo.png", 800, 600, false)},
+        {"background TutorialFundo.png", Fundo(Figuras::FundoDoTutorial, 800, 600, false)},
         {"picture Tutorial1.png",
          [figura](sf::RenderTarget& j) {
              sf::Sprite s = Recursos::Figura(*figura);
@@ -506,7 +508,7 @@ Caso Sobre() {
     // Mirrors CenaSobre::desenha.
     c.camadas = {
         {"clear", Limpa()},
-        {"background Sj.jpg", Fundo("Imagens/Sj.jpg", 600, 375, false)},
+        {"background Sj.jpg", Fundo(Figuras::FundoDoSobre, 600, 375, false)},
         {"text, 22 lines", Desenha(std::make_shared<const Letreiro>(TextoFixo(
                                Recursos::FonteTextos(), TextoSobre, 15, sf::Color::Black, 5, 0)))},
     };
@@ -525,6 +527,7 @@ const char* Veredito(bool ok) { return ok ? "ok" : "OVER"; }
 } // namespace
 
 int main(int argc, char** argv) {
+    const Plataforma::Sessao plataforma; // as the game's main() sets it up
     std::string tsv;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--escala") == 0) {

@@ -36,14 +36,14 @@ std::string Dica(const Achados& a) {
     if (a.clienteMesa && !a.software) {
         return ": experimente desenhar por software, com LIBGL_ALWAYS_SOFTWARE=1.";
     }
-    if (!a.x11) {
+    if (a.sistema != Sistema::X11) {
         return ": instale ou atualize o driver de vídeo.";
     }
     return ".";
 }
 
 std::string SemTela(const Achados& a) {
-    if (!a.x11) {
+    if (a.sistema != Sistema::X11) {
         return "Quirindal: não há tela onde abrir as janelas.";
     }
     if (!a.display) {

@@ -23,10 +23,15 @@ enum class Etapa {
     SemVersao,   // a current context that states no GL_VERSION
 };
 
+// The window system tried: the platform says, as the hints differ.
+enum class Sistema { X11, Windows };
+
 struct Achados {
+    explicit Achados(Sistema sistema) : sistema(sistema) {}
+
+    Sistema sistema;
     Etapa etapa = Etapa::Pronto;
     // X11: DISPLAY as set (nothing when unset or empty). Elsewhere there is none.
-    bool x11 = true;
     std::optional<std::string> display;
     // What the environment asks of Mesa's GL library, as set.
     bool indireto = false;                     // LIBGL_ALWAYS_INDIRECT

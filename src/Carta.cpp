@@ -3,6 +3,7 @@
 
 #include "Carta.h"
 
+#include "Figuras.h"
 #include "Recursos.h"
 
 #include <SFML/Graphics/Sprite.hpp>
@@ -19,7 +20,7 @@ void Carta::imprimeCarta(const sf::Texture& TexC1, const sf::Texture& TexC2,
     const sf::Texture* tex = nullptr;
     switch (codigo) {
     case 0:
-        tex = &Recursos::Textura("Imagens/CartaJ.png");
+        tex = &Recursos::Textura(Figuras::Coringa);
         break;
     case 1:
         tex = &TexC1;
@@ -31,7 +32,7 @@ void Carta::imprimeCarta(const sf::Texture& TexC1, const sf::Texture& TexC2,
         tex = &TexC3;
         break;
     default:
-        tex = &Recursos::Textura("Imagens/CartaTras.png");
+        tex = &Recursos::Textura(Figuras::Verso);
         break;
     }
     sf::Sprite C = Recursos::Figura(*tex);

@@ -3,19 +3,18 @@
 
 #include "Icone.h"
 
+#include "Figuras.h"
 #include "Recursos.h"
 #include "Sfml.h"
 
 #include <SFML/Graphics/Image.hpp>
 
-#include <string>
-
 void PoeIcone(sf::Window& janela) {
     // Larger where pictures are: desktops take what size they like from the window.
-    // The name lives past the call: GCC 14 takes a reference returned for a temporary argument
-    // as possibly dangling (-Wdangling-reference), though the cache keeps the picture.
-    const std::string nome = "Imagens/Icone.png";
-    const sf::Image& icone = Recursos::Pixels(nome);
+    // Named by a string that outlives the call, not a literal: GCC 14 takes a reference returned
+    // for a temporary argument as possibly dangling (-Wdangling-reference), though the cache
+    // keeps the picture.
+    const sf::Image& icone = Recursos::Pixels(Figuras::Icone);
     const sf::Vector2u tamanho = icone.getSize();
     if (tamanho.x == 0 || tamanho.y == 0) {
         return;

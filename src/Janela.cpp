@@ -6,7 +6,7 @@
 #include "Arranque.h"
 #include "Escala.h"
 #include "Icone.h"
-#include "Preparo.h"
+#include "Recados.h"
 #include "Sfml.h"
 #include "Texto.h"
 
@@ -204,7 +204,7 @@ JanelaDeTela::~JanelaDeTela() {
 bool JanelaDeTela::abre(unsigned largura, unsigned altura, const char* tituloUtf8) {
     close();
     nativa.reset();
-    RecadosDeNovaTela();
+    Recados::NovaTela();
     // Last among the windows opened, as it is opened last.
     std::vector<const JanelaDeTela*>& abertas = Abertas();
     abertas.erase(std::remove(abertas.begin(), abertas.end(), this), abertas.end());

@@ -3,6 +3,7 @@
 
 #include "Jogo.h"
 
+#include "Figuras.h"
 #include "Janela.h"
 #include "Laco.h"
 #include "Recursos.h"
@@ -155,7 +156,7 @@ void ImprimeMao(const sf::Texture& TexC1, const sf::Texture& TexC2, const sf::Te
 }
 
 void ImprimeBotao(sf::RenderTarget& Janela) {
-    sf::Sprite Botao = Recursos::Figura(Recursos::Textura("Imagens/BotaoMolde.png"));
+    sf::Sprite Botao = Recursos::Figura(Recursos::Textura(Figuras::Botao));
     Botao.setPosition(sf::Vector2f(ComprarX, BotoesY));
     Janela.draw(Botao);
     Botao.setPosition(sf::Vector2f(SairX, BotoesY));
@@ -183,8 +184,8 @@ void EstadoJogo::comeca() {
 }
 
 CenaJogo::CenaJogo()
-    : background(
-          Recursos::Figura(Recursos::Textura("Imagens/BG4.png"), sf::IntRect({0, 0}, {900, 550}))),
+    : background(Recursos::Figura(Recursos::Textura(Figuras::FundoDoJogo),
+                                  sf::IntRect({0, 0}, {900, 550}))),
       t1(TextoFixo(Recursos::FonteTitulos(), "Baralho:", 30, sf::Color::Black, 10, 60,
                    sf::Text::Bold)),
       t2(TextoFixo(Recursos::FonteTitulos(), "Mao:", 30, sf::Color::Black, 10, 260,
@@ -273,6 +274,10 @@ bool TelaDoJogo::trataEvento(const Evento& evento, sf::RenderWindow& janela) {
 
 void TelaDoJogo::desenha(sf::RenderTarget& janela) {
     cena.desenha(janela, jogo, TexC1, TexC2, TexC3);
+}
+
+std::vector<std::string> FigurasDoJogo() {
+    return {Figuras::FundoDoJogo, Figuras::Coringa, Figuras::Verso, Figuras::Botao};
 }
 
 void TelaJogo(const sf::Texture& TexC1, const sf::Texture& TexC2, const sf::Texture& TexC3) {

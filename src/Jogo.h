@@ -11,6 +11,9 @@
 
 #include <SFML/Graphics.hpp>
 
+#include <string>
+#include <vector>
+
 constexpr int CartasIniciais = 18;
 constexpr int LimiteBaralho = 26; // a deck past this many cards loses the game
 
@@ -98,6 +101,10 @@ class TelaDoJogo : public Tela {
     const sf::Texture &TexC1, &TexC2, &TexC3;
     const CenaJogo cena;
 };
+
+// The table's pictures (1x names; besides the three kind pictures it is handed), in the order
+// its first frame wants them.
+std::vector<std::string> FigurasDoJogo();
 
 // Opens the game window with a new deal and runs it until it is closed.
 void TelaJogo(const sf::Texture& TexC1, const sf::Texture& TexC2, const sf::Texture& TexC3);

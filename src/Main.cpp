@@ -18,6 +18,8 @@ int main(int argc, char* argv[]) {
         std::cerr << resposta.erro;
         return resposta.status;
     }
+    // The platform for the rest of the run, before anything of it is asked.
+    const Plataforma::Sessao plataforma;
     // Where the game can't draw, one line says why, before any window or thread exists.
     const Arranque::Veredito veredito = Arranque::Julga(Plataforma::ProvaOpenGl());
     if (veredito.status != 0) {

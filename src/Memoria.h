@@ -10,10 +10,10 @@ namespace Memoria {
 // From here on, every thread allocates from one pool, so the space of a picture decoded on the
 // thread that reads ahead, freed once its texture is made, is used again by the next picture,
 // texture or window. glibc otherwise gives that thread a pool of its own, whose freed space
-// nobody else uses: 169 MB at most at 2x instead of 157 (147 before pictures were read ahead).
-// Handing big blocks straight back to the system kept less (153 MB), but every picture and
-// every new window then touched fresh pages the system had to supply again: the menu took a
-// fifth longer to show at 2x. Elsewhere it does nothing.
+// nobody else uses, and the peak grows by what it decoded. Handing big blocks straight back to
+// the system would keep the peak lower still, but every picture and every new window would then
+// touch fresh pages the system must supply again, and the first frames come later (the figures
+// are in the README's "Speed" and bench/medir.py's report). Elsewhere it does nothing.
 void UmSoLugarParaTodos();
 
 } // namespace Memoria

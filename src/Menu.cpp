@@ -3,6 +3,7 @@
 
 #include "Menu.h"
 
+#include "Figuras.h"
 #include "Janela.h"
 #include "Jogo.h"
 #include "Laco.h"
@@ -11,6 +12,7 @@
 #include "Recursos.h"
 #include "Texto.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,16 +42,16 @@ Letreiro Rotulo(const char* texto, float x, float y) {
 
 // Button i's picture, the first at the top.
 sf::Sprite PlacaDoBotao(int i) {
-    sf::Sprite botao = Recursos::Figura(Recursos::Textura("Imagens/BotaoMolde.png"),
-                                        sf::IntRect({0, 0}, {250, 50}));
+    sf::Sprite botao =
+        Recursos::Figura(Recursos::Textura(Figuras::Botao), sf::IntRect({0, 0}, {250, 50}));
     botao.setPosition(sf::Vector2f(BotaoX, PrimeiroBotaoY + EntreBotoes * static_cast<float>(i)));
     return botao;
 }
 } // namespace
 
 CenaMenu::CenaMenu()
-    : fundo(
-          Recursos::Figura(Recursos::Textura("Imagens/BG2.jpg"), sf::IntRect({0, 0}, {800, 600}))),
+    : fundo(Recursos::Figura(Recursos::Textura(Figuras::FundoDoMenu),
+                             sf::IntRect({0, 0}, {800, 600}))),
       botoes{PlacaDoBotao(0), PlacaDoBotao(1), PlacaDoBotao(2), PlacaDoBotao(3), PlacaDoBotao(4)},
       rotulos{Rotulo("Jogar", 385, 100), Rotulo("Tutorial", 375, 200),
               Rotulo("Mudar Cartas", 335, 300), Rotulo("Sobre o jogo", 335, 400),
@@ -70,9 +72,9 @@ void CenaMenu::desenha(sf::RenderTarget& janela) const {
 
 void EstadoMenu::carregaCartasPadrao() {
     // Copies of the kept pictures: the gallery's picks replace them.
-    TexC1 = Recursos::CopiaNitida("Imagens/Carta1.png");
-    TexC2 = Recursos::CopiaNitida("Imagens/Carta2.png");
-    TexC3 = Recursos::CopiaNitida("Imagens/Carta3.png");
+    TexC1 = Recursos::CopiaNitida(Figuras::Criatura(1));
+    TexC2 = Recursos::CopiaNitida(Figuras::Criatura(2));
+    TexC3 = Recursos::CopiaNitida(Figuras::Criatura(3));
     c1 = 1;
     c2 = 2;
 }
@@ -133,19 +135,24 @@ void TelaDoMenu::desenha(sf::RenderTarget& janela) {
 }
 
 std::vector<std::string> FigurasDoMenu() {
-    return {"Imagens/BG2.jpg", "Imagens/BotaoMolde.png", "Imagens/Carta1.png", "Imagens/Carta2.png",
-            "Imagens/Carta3.png"};
+    return {Figuras::FundoDoMenu, Figuras::Botao, Figuras::Criatura(1), Figuras::Criatura(2),
+            Figuras::Criatura(3)};
 }
 
 std::vector<std::string> FigurasDasTelas() {
-    // In the order of the buttons.
-    std::vector<std::string> figuras = {"Imagens/BG4.png",       "Imagens/CartaJ.png",
-                                        "Imagens/CartaTras.png", "Imagens/TutorialFundo.png",
-                                        "Imagens/Tutorial1.png", "Imagens/MudaCartasFundo.png"};
-    for (int n = 4; n <= 10; ++n) {
-        figuras.push_back("Imagens/Carta" + std::to_string(n) + ".png");
+    const std::vector<std::string> doMenu = FigurasDoMenu();
+    std::vector<std::string> figuras;
+    for (const std::vector<std::string>& daTela :
+         {FigurasDoJogo(), FigurasDoTutorial(), FigurasDaEscolha(), FigurasDoSobre()}) {
+        for (const std::string& figura : daTela) {
+            const auto ja = [&](const std::vector<std::string>& lista) {
+                return std::find(lista.begin(), lista.end(), figura) != lista.end();
+            };
+            if (!ja(doMenu) && !ja(figuras)) {
+                figuras.push_back(figura);
+            }
+        }
     }
-    figuras.push_back("Imagens/Sj.jpg");
     return figuras;
 }
 

@@ -65,9 +65,10 @@ class TelaDoMenu : public Tela {
     bool mostrou = false;
 };
 
-// The pictures (1x names) of the menu, and those of the screens it opens, in the order they
-// are likely to be wanted.
+// The menu's pictures (1x names), in the order its first frame wants them.
 std::vector<std::string> FigurasDoMenu();
+// The pictures of the screens the menu opens, read ahead while it runs: each screen's own list,
+// in the order of the buttons, each picture once and none of the menu's.
 std::vector<std::string> FigurasDasTelas();
 
 // Opens the menu window and runs it until it is closed, reading every screen's pictures

@@ -3,12 +3,14 @@
 
 #include "MudarCartas.h"
 
+#include "Figuras.h"
 #include "Janela.h"
 #include "Laco.h"
 #include "Recursos.h"
 #include "Texto.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 constexpr int PorFileira = 5;
@@ -24,8 +26,7 @@ bool EhFigura(int cod) { return cod >= 1 && cod <= NumeroDeFiguras; }
 bool SlotValido(int slot) { return slot >= 0 && slot < NumeroDeFiguras; }
 
 std::string CaminhoDaFigura(int cod) {
-    return EhFigura(cod) ? "Imagens/Carta" + std::to_string(cod) + ".png"
-                         : std::string("Imagens/CartaTras.png");
+    return EhFigura(cod) ? Figuras::Criatura(cod) : Figuras::Verso;
 }
 
 // The row whose band holds posY (0 top, 1 bottom), or -1.
@@ -171,7 +172,7 @@ bool TrataEventoMudarCartas(const Evento& evento, sf::RenderWindow& janela,
 }
 
 CenaMudarCartas::CenaMudarCartas()
-    : background(Recursos::Figura(Recursos::TexturaConferida("Imagens/MudaCartasFundo.png"),
+    : background(Recursos::Figura(Recursos::TexturaConferida(Figuras::FundoDaEscolha),
                                   sf::IntRect({0, 0}, {754, 665}))) {}
 
 void CenaMudarCartas::desenha(sf::RenderTarget& janela, const EstadoMudarCartas& estado) const {
@@ -191,6 +192,15 @@ bool TelaDeEscolha::trataEvento(const Evento& evento, sf::RenderWindow& janela) 
 bool TelaDeEscolha::fimDoQuadro() { return estado.liberaAposOQuadro(); }
 
 void TelaDeEscolha::desenha(sf::RenderTarget& janela) { cena.desenha(janela, estado); }
+
+std::vector<std::string> FigurasDaEscolha() {
+    std::vector<std::string> figuras = {Figuras::FundoDaEscolha};
+    for (int n = 1; n <= NumeroDeFiguras; ++n) {
+        figuras.push_back(CaminhoDaFigura(n));
+    }
+    figuras.push_back(CaminhoDaFigura(0));
+    return figuras;
+}
 
 void TelaMudarCartas(sf::Texture& ImgC1, sf::Texture& ImgC2, sf::Texture& ImgC3, int& controle1,
                      int& controle2) {

@@ -7,6 +7,9 @@
 
 #include <SFML/Graphics.hpp>
 
+#include <string>
+#include <vector>
+
 // The card selection screen: a gallery of ten pictures from which the player picks the
 // pictures of the first, second and third card kinds, in that order.
 //
@@ -84,6 +87,9 @@ class TelaDeEscolha : public Tela {
   private:
     const CenaMudarCartas cena;
 };
+
+// The gallery's pictures (1x names): its background, the ten creatures, the card back.
+std::vector<std::string> FigurasDaEscolha();
 
 // Opens the selection window and runs it until it is closed. Picks replace ImgC1..ImgC3 at
 // once; controle1/controle2 are written back when the window closes.

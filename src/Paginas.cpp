@@ -3,6 +3,7 @@
 
 #include "Paginas.h"
 
+#include "Figuras.h"
 #include "Janela.h"
 #include "Recursos.h"
 #include "Texto.h"
@@ -54,8 +55,8 @@ const char* const TextoSobre =
 
 // Checked at every opening: a picture changed on disk shows the next time the page opens.
 CenaTutorial::CenaTutorial()
-    : tsprite1(Recursos::Figura(Recursos::TexturaConferida("Imagens/Tutorial1.png"))),
-      tutorialFundo(Recursos::Figura(Recursos::TexturaConferida("Imagens/TutorialFundo.png"),
+    : tsprite1(Recursos::Figura(Recursos::TexturaConferida(Figuras::FiguraDoTutorial))),
+      tutorialFundo(Recursos::Figura(Recursos::TexturaConferida(Figuras::FundoDoTutorial),
                                      sf::IntRect({0, 0}, {800, 600}))),
       tm1(TextoFixo(Recursos::FonteTextos(), TextoTutorial, 21, sf::Color::White, 5, 250)) {
     tsprite1.setPosition(sf::Vector2f(200, 0));
@@ -69,7 +70,7 @@ void CenaTutorial::desenha(sf::RenderTarget& janela) const {
 }
 
 CenaSobre::CenaSobre()
-    : sjsprite1(Recursos::Figura(Recursos::TexturaConferida("Imagens/Sj.jpg"),
+    : sjsprite1(Recursos::Figura(Recursos::TexturaConferida(Figuras::FundoDoSobre),
                                  sf::IntRect({0, 0}, {600, 375}))),
       sjm1(TextoFixo(Recursos::FonteTextos(), TextoSobre, 15, sf::Color::Black, 5, 0)) {}
 
@@ -93,3 +94,9 @@ template <class Cena> void AbreLeitura(Tamanho tamanho, const char* titulo) {
 void TelaTutorial() { AbreLeitura<CenaTutorial>(TamanhoDoTutorial, "Tutorial"); }
 
 void TelaSobreOJogo() { AbreLeitura<CenaSobre>(TamanhoDoSobre, "Sobre o Jogo"); }
+
+std::vector<std::string> FigurasDoTutorial() {
+    return {Figuras::FundoDoTutorial, Figuras::FiguraDoTutorial};
+}
+
+std::vector<std::string> FigurasDoSobre() { return {Figuras::FundoDoSobre}; }

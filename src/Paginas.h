@@ -11,6 +11,9 @@
 
 #include <SFML/Graphics.hpp>
 
+#include <string>
+#include <vector>
+
 extern const char* const TextoTutorial; // the rules, ten lines
 extern const char* const TextoSobre;    // the page about the game, 22 lines
 
@@ -94,3 +97,7 @@ template <class Cena> class TelaDeLeitura : public Tela {
 
 void TelaTutorial();
 void TelaSobreOJogo();
+
+// Each page's pictures (1x names).
+std::vector<std::string> FigurasDoTutorial();
+std::vector<std::string> FigurasDoSobre();

@@ -15,15 +15,43 @@
 #include <string>
 #include <vector>
 
-// What differs between the systems the game runs on. CMake builds, on Windows,
-// PlataformaWindows.cpp and PlataformaWindowsOpenGl.cpp (whether OpenGL can be had); elsewhere
-// (Linux with X11): PlataformaLinux.cpp (the program's folder, the console, --help's words),
-// PlataformaX11.cpp (the desktop as X11 describes it: monitors, pointer, window frames, the
-// scale), PlataformaX11Xsettings.cpp (the XSETTINGS manager's bytes), PlataformaX11Janelas.cpp
-// (the game's own windows) and PlataformaX11OpenGl.cpp (whether the display and OpenGL can
-// serve the game); and Plataforma.cpp everywhere.
-// Everything else is the same code on every system.
+// What differs between the systems the game runs on. CMake builds, everywhere, Plataforma.cpp
+// (the data folder), PlataformaAviso.cpp (the aviso's count) and PlataformaEspera.cpp (the
+// wait's time limit); on Windows PlataformaWindowsEstado.cpp (its one state, the Sessao's),
+// PlataformaWindows.cpp (the program's folder, the console, the desktop),
+// PlataformaWindowsJanelas.cpp (making the game's own windows), PlataformaWindowsEscuta.cpp
+// (what the game hears of them), PlataformaWindowsEspera.cpp (the loop's wait),
+// PlataformaWindowsAviso.cpp (the aviso's event object) and PlataformaWindowsOpenGl.cpp (whether
+// OpenGL can be had); elsewhere (Linux with X11) PlataformaLinux.cpp (the program's
+// folder, the console, --help's words), PlataformaX11Estado.cpp (the X11 state, the Sessao's: our
+// own connection and what hangs on it), PlataformaX11.cpp (the desktop as X11 describes it:
+// monitors, pointer, window frames, the scale), PlataformaX11Xsettings.cpp (the XSETTINGS manager's
+// bytes), PlataformaX11Valores.cpp (what other X clients state, checked before use),
+// PlataformaX11Janelas.cpp (making the game's own windows), PlataformaX11Escuta.cpp (what our
+// connection hears of them), PlataformaX11Espera.cpp (the loop's wait), PlataformaX11Aviso.cpp
+// (the aviso's eventfd) and PlataformaX11OpenGl.cpp (whether the display and OpenGL can serve
+// the game). Everything else is the same code on every system.
 namespace Plataforma {
+
+// The platform set up for the run while one lives, one at a time: on X11 our own connection to
+// the server (and, first, the program's X error handler, which stays to the program's end),
+// what it hears of the game's windows, the loop's wait and the aviso; on Windows the game's
+// window class and the aviso. Made before anything below is asked (main makes one once the
+// command line has said the game runs; the drawing tests one for the whole test program), and
+// gone after the last: without one the platform acts as where there is no desktop (no
+// connection, no windows of its own, no wait, an aviso nobody hears).
+class Sessao {
+  public:
+    Sessao();
+    ~Sessao();
+    Sessao(const Sessao&) = delete;
+    Sessao& operator=(const Sessao&) = delete;
+
+    struct Estado; // each platform's own (PlataformaX11.h, PlataformaWindows.h)
+
+  private:
+    std::unique_ptr<Estado> estado;
+};
 
 // The folder holding the running program; empty when the system won't say.
 std::filesystem::path PastaDoPrograma();

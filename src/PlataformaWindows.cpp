@@ -1,19 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Quirindal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Plataforma.h"
+// The program's folder and console on Windows, and the desktop as Windows describes it: the
+// scale, the monitors, the pointer, where a window lies and its frame.
+#include "PlataformaWindows.h"
 
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-
-#include <algorithm>
 #include <cstdio>
 #include <limits>
-#include <mutex>
 #include <string>
 #include <vector>
 
 namespace Plataforma {
+
+using namespace Win32;
 
 std::filesystem::path PastaDoPrograma() {
     std::wstring nome(MAX_PATH, L'\0');
@@ -67,11 +66,9 @@ const char* AjudaDaEscala() {
     return "(a do Windows, em Configurações > Sistema > Tela: 150% é 1.5).\n";
 }
 
-namespace {
-// As SFML does on opening a window, but before anything is measured: until then Windows
-// answers 96 dpi and a screen of fewer pixels, whatever the setting.
+namespace Win32 {
 void CienteDoDpi() { SetProcessDPIAware(); }
-} // namespace
+} // namespace Win32
 
 std::optional<double> EscalaDoSistema() {
     CienteDoDpi();
@@ -140,154 +137,6 @@ Retangulo AreaDaJanela(sf::WindowHandle janela) {
     }
     return {origem.x, origem.y, dentro.right, dentro.bottom};
 }
-
-namespace {
-// What SFML asks of Windows for a window with a title bar and a close control.
-constexpr DWORD EstiloDasJanelas = WS_CAPTION | WS_MINIMIZEBOX | WS_SYSMENU;
-constexpr wchar_t ClasseDasJanelas[] = L"Quirindal";
-
-bool RegistraClasse() {
-    static const bool registrada = [] {
-        WNDCLASSW classe{};
-        classe.lpfnWndProc = DefWindowProcW; // SFML puts its own in when it takes a window over
-        classe.hInstance = GetModuleHandleW(nullptr);
-        classe.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-        classe.lpszClassName = ClasseDasJanelas;
-        return RegisterClassW(&classe) != 0;
-    }();
-    return registrada;
-}
-
-std::wstring Largo(const std::string& utf8) {
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
-    std::wstring largo(n > 0 ? static_cast<std::size_t>(n) : 1, L'\0');
-    if (n > 0) {
-        MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, largo.data(), n);
-    }
-    largo.pop_back(); // the terminating zero
-    return largo;
-}
-
-// SFML would make its window visible at once, centred on the primary monitor, and the game could
-// only move it afterwards, in sight. This one is made hidden and shown where it belongs.
-class JanelaNativaWindows final : public JanelaNativa {
-  public:
-    explicit JanelaNativaWindows(HWND janela) : janela(janela) {}
-    ~JanelaNativaWindows() override { DestroyWindow(janela); } // SFML has let go of it
-    JanelaNativaWindows(const JanelaNativaWindows&) = delete;
-    JanelaNativaWindows& operator=(const JanelaNativaWindows&) = delete;
-
-    sf::WindowHandle alca() const override { return janela; }
-    Moldura moldura() const override { return MolduraDe(janela); }
-    void poeEm(sf::Vector2i lugar) override {
-        SetWindowPos(janela, nullptr, lugar.x, lugar.y, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    // SFML's documented way of drawing into a window it didn't make: nothing to doubt.
-    bool desenhadaPeloSfml() const override { return true; }
-
-  private:
-    HWND janela;
-};
-} // namespace
-
-std::unique_ptr<JanelaNativa> CriaJanelaNativa(sf::Vector2u tamanho, const std::string& titulo) {
-    CienteDoDpi();
-    if (!RegistraClasse()) {
-        return nullptr;
-    }
-    RECT fora{0, 0, static_cast<LONG>(tamanho.x), static_cast<LONG>(tamanho.y)};
-    AdjustWindowRect(&fora, EstiloDasJanelas, FALSE);
-    const HWND janela = CreateWindowExW(
-        0, ClasseDasJanelas, Largo(titulo).c_str(), EstiloDasJanelas, 0, 0, fora.right - fora.left,
-        fora.bottom - fora.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (janela == nullptr) {
-        return nullptr;
-    }
-    return std::make_unique<JanelaNativaWindows>(janela);
-}
-
-void AtendeJanelas() {
-    MSG mensagem;
-    while (PeekMessageW(&mensagem, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&mensagem);
-        DispatchMessageW(&mensagem); // to SFML's handler, which queues the window's events
-    }
-}
-
-namespace {
-// The aviso: an event reset by hand, set exactly while the count is above zero.
-class Aviso {
-  public:
-    Aviso() : evento(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
-    ~Aviso() {
-        if (evento != nullptr) {
-            CloseHandle(evento);
-        }
-    }
-    Aviso(const Aviso&) = delete;
-    Aviso& operator=(const Aviso&) = delete;
-
-    HANDLE alca() const { return evento; }
-
-    void muda(int quanto) {
-        const std::lock_guard<std::mutex> travado(trava);
-        contagem = (std::max)(0, contagem + quanto);
-        if (evento != nullptr) {
-            contagem > 0 ? SetEvent(evento) : ResetEvent(evento);
-        }
-    }
-
-  private:
-    const HANDLE evento;
-    std::mutex trava;
-    int contagem = 0;
-};
-
-Aviso& AvisoDoFio() {
-    static Aviso aviso;
-    return aviso;
-}
-} // namespace
-
-// Every window's messages come to the thread's one queue, which the loop waits on.
-bool EsperaPossivel(sf::WindowHandle) { return AvisoDoFio().alca() != nullptr; }
-
-Despertar Espera(std::optional<sf::Time> limite, bool comAviso) {
-    DWORD ms = INFINITE;
-    if (limite) {
-        // Rounded up: woken a little early, the loop would find nothing due and wait again.
-        const long long us = (std::max<long long>)(0, limite->asMicroseconds());
-        ms = static_cast<DWORD>((std::min<long long>)((us + 999) / 1000, 24 * 3600 * 1000));
-    }
-    // The queue was peeked on the pass before: MWMO_INPUTAVAILABLE counts what is in it still,
-    // not only what came since.
-    const HANDLE aviso = AvisoDoFio().alca();
-    const DWORD avisos = comAviso ? 1 : 0;
-    const DWORD r = MsgWaitForMultipleObjectsEx(avisos, comAviso ? &aviso : nullptr, ms,
-                                                QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    if (r == WAIT_OBJECT_0 + avisos) {
-        return Despertar::Evento;
-    }
-    switch (r) {
-    case WAIT_OBJECT_0:
-        return Despertar::Aviso;
-    case WAIT_TIMEOUT:
-        return Despertar::Prazo;
-    default:
-        Sleep(40); // the wait failed: a nap, as where no wait is possible
-        return Despertar::Prazo;
-    }
-}
-
-void LevantaAviso() { AvisoDoFio().muda(+1); }
-void BaixaAviso() { AvisoDoFio().muda(-1); }
-
-// Windows keeps every window's picture itself (the desktop composes them) and says nothing.
-bool AvisaExposicao(sf::WindowHandle) { return false; }
-bool FoiExposta(sf::WindowHandle) { return false; }
-// Only the game's own process can destroy its windows.
-bool FoiDestruida(sf::WindowHandle) { return false; }
 
 Moldura MolduraDe(sf::WindowHandle janela) {
     RECT fora{}, dentro{};

@@ -82,8 +82,7 @@ bool PoeFormato(HDC dc) {
 } // namespace
 
 Arranque::Achados ProvaOpenGl() {
-    Arranque::Achados a;
-    a.x11 = false;
+    Arranque::Achados a(Arranque::Sistema::Windows);
     const JanelaDeProva janela;
     if (janela.dc == nullptr) {
         a.etapa = Arranque::Etapa::SemTela;

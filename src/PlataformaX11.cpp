@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The desktop as X11 describes it: the monitors and their usable areas, the pointer, where a
-// window lies and its frame, the desktop's scale; read on a connection of our own. SFML talks
-// to the server on its own.
+// window lies and its frame, the desktop's scale; read on our own connection (the Sessao's,
+// PlataformaX11Estado.cpp), with the helpers every X11 file uses. SFML talks to the server on
+// its own.
 #include "PlataformaX11.h"
 
 #include "Escala.h"
@@ -24,16 +25,13 @@ namespace Plataforma {
 namespace X11 {
 
 namespace {
-struct FechaConexao {
-    void operator()(Display* d) const { XCloseDisplay(d); }
-};
-
 // A property's contents when it has this type and format (8, 16 or 32 bits an item).
 struct Propriedade {
     std::unique_ptr<unsigned char, LiberaX> dados;
     unsigned long quantos = 0;
 };
-Propriedade Le(Display* d, Window janela, const char* nome, Atom tipoPedido, int formatoPedido) {
+Propriedade LePropriedade(Display* d, Window janela, const char* nome, Atom tipoPedido,
+                          int formatoPedido) {
     Atom tipo = None;
     int formato = 0;
     unsigned long quantos = 0, resto = 0;
@@ -47,31 +45,18 @@ Propriedade Le(Display* d, Window janela, const char* nome, Atom tipoPedido, int
     return p;
 }
 
-// Xlib's default handler ends the program on any error, and another program can cause one, by
-// destroying a window of ours, say. Errors are dropped instead, on SFML's connection too: the
-// handler is the whole program's. Where a request's failure matters, ErrosContados counts it.
-int IgnoraErro(Display*, XErrorEvent*) { return 0; }
-
 // A property of 8-bit text (STRING); empty when it is not set.
 std::string Texto(Display* d, Window janela, const char* nome) {
-    const Propriedade p = Le(d, janela, nome, XA_STRING, 8);
+    const Propriedade p = LePropriedade(d, janela, nome, XA_STRING, 8);
     return p.dados ? std::string(reinterpret_cast<const char*>(p.dados.get()), p.quantos)
                    : std::string();
 }
 } // namespace
 
-Display* Conexao() {
-    static const std::unique_ptr<Display, FechaConexao> conexao = [] {
-        XSetErrorHandler(&IgnoraErro);
-        return std::unique_ptr<Display, FechaConexao>(XOpenDisplay(nullptr));
-    }();
-    return conexao.get();
-}
-
 Atom Atomo(Display* d, const char* nome) { return XInternAtom(d, nome, False); }
 
 std::vector<long> Itens(Display* d, Window janela, const char* nome, Atom tipoPedido) {
-    const Propriedade p = Le(d, janela, nome, tipoPedido, 32);
+    const Propriedade p = LePropriedade(d, janela, nome, tipoPedido, 32);
     const long* itens = reinterpret_cast<const long*>(p.dados.get()); // Xlib's 32 bits are longs
     return p.dados ? std::vector<long>(itens, itens + p.quantos) : std::vector<long>();
 }
@@ -149,7 +134,7 @@ std::optional<double> EscalaDoXsettings(Display* d) {
     // The manager may quit between the two requests: its window is then gone.
     const ErrosContados erros(d);
     const Atom tipo = Atomo(d, "_XSETTINGS_SETTINGS");
-    const Propriedade p = Le(d, gerente, "_XSETTINGS_SETTINGS", tipo, 8);
+    const Propriedade p = LePropriedade(d, gerente, "_XSETTINGS_SETTINGS", tipo, 8);
     if (erros.algum() || !p.dados) {
         return std::nullopt;
     }

@@ -3,28 +3,80 @@
 
 #pragma once
 
-// What the X11 half of the platform room shares between its files: PlataformaX11.cpp reads the
-// desktop, PlataformaX11Janelas.cpp makes the game's windows and listens to them. Only they
-// include Xlib (PlataformaX11Xsettings.cpp reads bytes, and needs none).
+// What the X11 half of the platform room shares between the files that talk to the X server:
+// PlataformaX11Estado.cpp (its one state, below: our own connection and what hangs on it),
+// PlataformaX11.cpp (the desktop: monitors, pointer, frames, scale), PlataformaX11Janelas.cpp
+// (making the game's windows), PlataformaX11Escuta.cpp (what our connection hears of them),
+// PlataformaX11Espera.cpp (the loop's wait), PlataformaX11Aviso.cpp (the aviso's eventfd) and
+// PlataformaX11OpenGl.cpp (whether the display and OpenGL can serve). Only they include Xlib
+// (PlataformaX11Xsettings.cpp and PlataformaX11Valores.cpp read bytes and values, and need none).
 #include "Plataforma.h"
+#include "PlataformaAviso.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <map>
 #include <memory>
-
 #include <vector>
 
 namespace Plataforma::X11 {
 
-// Our own connection for the whole run, opened on first use; null without an X server. Opening
-// it sets the program's X error handler, which never ends the program: call it before any other
-// X request.
-Display* Conexao();
-
 struct LiberaX {
     void operator()(void* p) const { XFree(p); }
 };
+
+struct FechaConexao {
+    void operator()(Display* d) const { XCloseDisplay(d); }
+};
+
+// What our own connection heard about one of the game's windows, until each is asked; and the
+// connection SFML reads its events on, where the window was made.
+struct Ouvidos {
+    bool exposta = false;
+    bool destruida = false;
+    Display* sfml = nullptr;
+};
+
+} // namespace Plataforma::X11
+
+namespace Plataforma {
+
+// The X11 half's state, one for the run: made when a Sessao starts, its members in this order,
+// and gone with the Sessao, in the reverse order (PlataformaX11Estado.cpp). It is the aviso's
+// primitive too: an eventfd, readable while raised (PlataformaX11Aviso.cpp).
+struct Sessao::Estado final : Aviso::Sinal {
+    // Opening the connection sets the program's X error handler first, which never ends the
+    // program, so no request on any connection can.
+    Estado();
+    ~Estado();
+
+    // Our own connection for the whole run; null without an X server.
+    std::unique_ptr<Display, X11::FechaConexao> conexao;
+    // The game's windows our connection listens to (PlataformaX11Escuta.cpp).
+    std::map<Window, X11::Ouvidos> vigiadas;
+    // Waits in a row that found an event already in Xlib's queue (PlataformaX11Espera.cpp).
+    int vezesNaFila = 0;
+    // What the loop's poll() watches for the aviso; -1 where no eventfd could be made.
+    const int descritorDoAviso;
+    Aviso aviso{*this};
+
+    void levanta() override;
+    void baixa() override;
+};
+
+} // namespace Plataforma
+
+namespace Plataforma::X11 {
+
+using Estado = Sessao::Estado;
+
+// The state while a Sessao lives; null otherwise, when the game acts as where there is no X
+// server (no connection, no windows of its own, no wait).
+Estado* Atual();
+
+// Our own connection (Atual()'s); null without a Sessao or an X server.
+Display* Conexao();
 
 Atom Atomo(Display* d, const char* nome);
 
@@ -61,5 +113,18 @@ std::unique_ptr<XVisualInfo, LiberaX> VisualDoOpenGl(Display* d);
 
 // _NET_FRAME_EXTENTS: the frame the window manager draws (or will draw) around the window.
 Moldura LeMoldura(Display* d, Window janela);
+
+// Our connection's watch on a window: exposures, and its end (DestroyNotify).
+constexpr long Vigia = ExposureMask | StructureNotifyMask;
+
+// Our connection listens to a window the game made on SFML's connection `sfml`: when it is
+// uncovered or destroyed, which SFML's doesn't listen for (PlataformaX11Escuta.cpp).
+void Ouve(Window janela, Display* sfml);
+// It stops, once the window is destroyed: what it still holds for the window is taken, or it
+// would wait there for the rest of the run.
+void DeixaDeOuvir(Window janela);
+// Takes every event waiting on our connection (it listens for nothing else) and notes it
+// against its window; true when it noted anything.
+bool Escuta();
 
 } // namespace Plataforma::X11

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The game's own X11 windows: made unmapped where they belong, then handed to SFML (see
-// JanelaNativa in Plataforma.h); and what our own connection hears about them, which SFML
-// doesn't (uncovered, destroyed by another program).
+// JanelaNativa in Plataforma.h), and destroyed once SFML let go of them. What our own connection
+// hears of them is PlataformaX11Escuta.cpp's.
 //
 // What this relies on in SFML beyond its documentation, checked on SFML 2.5.1 (Debian 12), 2.6.2
 // (Debian 13) and 3.1.0 (forky) by the tests that open, click and close every window under a
@@ -27,42 +27,38 @@
 #include <X11/Xutil.h>
 
 #include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cstdint>
-#include <map>
 #include <memory>
-#include <mutex>
-#include <set>
 #include <string>
-#include <utility>
 
 namespace Plataforma {
 
 using namespace X11;
 
 namespace {
+// Motif's hints are five items: which of the next ones are set, the moves the window manager
+// offers, the decorations, and two the game leaves unset. Each of the first three has bits of
+// its own.
+enum CamposDoMotif : unsigned long { ComFuncoes = 1 << 0, ComDecoracoes = 1 << 1 };
+enum FuncoesDoMotif : unsigned long {
+    PodeMover = 1 << 2,
+    PodeMinimizar = 1 << 3,
+    PodeFechar = 1 << 5,
+};
+enum DecoracoesDoMotif : unsigned long {
+    Borda = 1 << 1,
+    BarraDeTitulo = 1 << 3,
+    MenuDaJanela = 1 << 4,
+    BotaoMinimizar = 1 << 5,
+};
+
 // What SFML asks of a window with a title bar and a close control: decorations and the moves
 // a window manager offers (Motif hints, which every X11 manager still reads).
 void PoeDecoracao(Display* d, Window janela) {
-    enum : unsigned long {
-        Funcoes = 1 << 0,
-        Decoracoes = 1 << 1,
-        DecoracaoBorda = 1 << 1,
-        DecoracaoTitulo = 1 << 3,
-        DecoracaoMenu = 1 << 4,
-        DecoracaoMinimizar = 1 << 5,
-        PodeMover = 1 << 2,
-        PodeMinimizar = 1 << 3,
-        PodeFechar = 1 << 5,
-    };
-    const unsigned long motif[5] = {
-        Funcoes | Decoracoes, PodeMover | PodeMinimizar | PodeFechar,
-        DecoracaoBorda | DecoracaoTitulo | DecoracaoMenu | DecoracaoMinimizar, 0, 0};
+    const unsigned long motif[5] = {ComFuncoes | ComDecoracoes,
+                                    PodeMover | PodeMinimizar | PodeFechar,
+                                    Borda | BarraDeTitulo | MenuDaJanela | BotaoMinimizar, 0, 0};
     const Atom atomo = Atomo(d, "_MOTIF_WM_HINTS");
     XChangeProperty(d, janela, atomo, atomo, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(motif), 5);
@@ -103,112 +99,6 @@ void PoeTamanho(Display* d, Window janela, sf::Vector2u tamanho, const sf::Vecto
     XSetWMNormalHints(d, janela, dicas.get());
 }
 
-// What our own connection heard about each of the game's windows, until each is asked; and the
-// connection SFML reads its events on, where it was made.
-struct Ouvidos {
-    bool exposta = false;
-    bool destruida = false;
-    Display* sfml = nullptr;
-};
-std::map<Window, Ouvidos>& Vigiadas() {
-    static std::map<Window, Ouvidos> janelas;
-    return janelas;
-}
-
-// Takes every event waiting on our connection (it listens for nothing else) and notes it
-// against its window; true when it noted anything.
-bool Escuta() {
-    Display* d = Conexao();
-    if (d == nullptr) {
-        return false;
-    }
-    std::map<Window, Ouvidos>& vigiadas = Vigiadas();
-    bool ouviu = false;
-    while (XPending(d) > 0) {
-        XEvent e;
-        XNextEvent(d, &e);
-        const auto janela = vigiadas.find(e.xany.window);
-        if (janela == vigiadas.end()) {
-            continue;
-        }
-        if (e.type == Expose) {
-            janela->second.exposta = ouviu = true;
-        } else if (e.type == DestroyNotify) {
-            janela->second.destruida = ouviu = true;
-        }
-    }
-    return ouviu;
-}
-
-// The aviso: an eventfd, readable while raised. Raised and lowered under the lock, with the
-// count, so it is readable exactly while the count is above zero.
-class Aviso {
-  public:
-    Aviso() : fd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
-    ~Aviso() {
-        if (fd >= 0) {
-            close(fd);
-        }
-    }
-    Aviso(const Aviso&) = delete;
-    Aviso& operator=(const Aviso&) = delete;
-
-    // -1 where none could be made.
-    int descritor() const { return fd; }
-
-    void muda(int quanto) {
-        const std::lock_guard<std::mutex> travado(trava);
-        const int antes = contagem;
-        contagem = std::max(0, contagem + quanto);
-        if (fd < 0) {
-            return;
-        }
-        if (antes == 0 && contagem > 0) {
-            const std::uint64_t um = 1;
-            [[maybe_unused]] const ssize_t escrito = write(fd, &um, sizeof um);
-        } else if (antes > 0 && contagem == 0) {
-            std::uint64_t lido = 0;
-            [[maybe_unused]] const ssize_t n = read(fd, &lido, sizeof lido);
-        }
-    }
-
-  private:
-    const int fd;
-    std::mutex trava;
-    int contagem = 0;
-};
-
-Aviso& AvisoDoFio() {
-    static Aviso aviso;
-    return aviso;
-}
-
-// Whether Xlib already holds an event for one of the game's live windows on `d` (read from the
-// socket, so poll() would not see it). Events for windows that are gone are not counted: SFML
-// will never take them.
-bool TemEventoDeJanelaViva(Display* d) {
-    struct Procura {
-        const std::map<Window, Ouvidos>* vivas;
-        bool achou;
-    } procura{&Vigiadas(), false};
-    const auto olha = [](Display*, XEvent* e, XPointer p) -> Bool {
-        Procura* procura = reinterpret_cast<Procura*>(p);
-        procura->achou = procura->achou || procura->vivas->count(e->xany.window) > 0;
-        return False; // every event stays where it is
-    };
-    XEvent nenhum;
-    XCheckIfEvent(d, &nenhum, olha, reinterpret_cast<XPointer>(&procura));
-    return procura.achou;
-}
-
-// Waits in a row that found an event for a live window already in Xlib's queue. SFML takes every
-// event of its windows when the loop asks it for them (its XCheckIfEvent matches the window
-// alone: SFML 2.5.1, checked by LacoTeste's waits and the end-to-end tests), so one found there
-// is gone by the next wait. Were one to stay, the waits would nap instead of spinning.
-int vezesNaFila = 0;
-constexpr int MaximoNaFila = 50;
-constexpr int SonoNaFilaMs = 40;
-
 // Drops what Xlib holds on `d` for a window that is going away.
 void EsqueceEventosDe(Display* d, Window janela) {
     const auto dela = [](Display*, XEvent* e, XPointer p) -> Bool {
@@ -218,9 +108,6 @@ void EsqueceEventosDe(Display* d, Window janela) {
     while (XCheckIfEvent(d, &e, dela, reinterpret_cast<XPointer>(&janela))) {
     }
 }
-
-// Our connection's watch on a window: exposures, and its end (DestroyNotify).
-constexpr long Vigia = ExposureMask | StructureNotifyMask;
 
 // The connection SFML itself talks to the X server on, which its windows and its OpenGL
 // contexts share (assumption 1 above). A window must be made there: the window manager's
@@ -253,12 +140,7 @@ class JanelaNativaX11 final : public JanelaNativa {
         }
         XSync(sfml, False);
         EsqueceEventosDe(sfml, janela);
-        // What our connection still holds for it would wait there for the rest of the run.
-        if (Display* d = Conexao()) {
-            XSync(d, False);
-            Escuta();
-        }
-        Vigiadas().erase(janela);
+        DeixaDeOuvir(janela);
     }
     JanelaNativaX11(const JanelaNativaX11&) = delete;
     JanelaNativaX11& operator=(const JanelaNativaX11&) = delete;
@@ -321,7 +203,10 @@ class JanelaNativaX11 final : public JanelaNativa {
 
 std::unique_ptr<JanelaNativa> CriaJanelaNativa(sf::Vector2u tamanho,
                                                const std::string& tituloUtf8) {
-    Conexao(); // no X error may end the program from here on
+    // Only with the Sessao's error handler in place: no X error may end the program.
+    if (Atual() == nullptr) {
+        return nullptr;
+    }
     Display* d = ConexaoDoSfml();
     if (d == nullptr) {
         return nullptr;
@@ -345,89 +230,8 @@ std::unique_ptr<JanelaNativa> CriaJanelaNativa(sf::Vector2u tamanho,
     if (erros.algum()) {
         return nullptr; // and the window goes, with the errors that stirs up counted
     }
-    // Our own connection hears when the window is uncovered or destroyed; SFML's doesn't listen
-    // for either. Requests on two connections are ordered only by a round trip: the window,
-    // made on SFML's, exists for ours once SFML's has been synced.
-    if (Display* nossa = Conexao()) {
-        XSync(d, False);
-        XSelectInput(nossa, janela, Vigia);
-        XFlush(nossa);
-        Vigiadas()[janela] = {false, false, d};
-    }
+    Ouve(janela, d); // SFML's connection listens for neither its exposures nor its end
     return nativa;
-}
-
-void AtendeJanelas() {} // SFML reads its connection, where the game's windows were made
-
-bool EsperaPossivel(sf::WindowHandle alca) {
-    const auto janela = Vigiadas().find(static_cast<Window>(alca));
-    return janela != Vigiadas().end() && janela->second.sfml != nullptr &&
-           AvisoDoFio().descritor() >= 0;
-}
-
-Despertar Espera(std::optional<sf::Time> limite, bool comAviso) {
-    // poll() skips a negative descriptor.
-    std::vector<pollfd> vigias{{comAviso ? AvisoDoFio().descritor() : -1, POLLIN, 0}};
-    std::set<Display*> daSfml;
-    for (const auto& [janela, ouvidos] : Vigiadas()) {
-        if (ouvidos.sfml != nullptr) {
-            daSfml.insert(ouvidos.sfml);
-        }
-    }
-    bool naFila = false;
-    for (Display* d : daSfml) {
-        // What was read from the socket already (by Mesa on the same connection, say) is in
-        // Xlib's queue, where poll() can't see it. Sent first: our requests are answered.
-        XEventsQueued(d, QueuedAfterFlush);
-        naFila = naFila || TemEventoDeJanelaViva(d);
-        vigias.push_back({ConnectionNumber(d), POLLIN, 0});
-    }
-    vezesNaFila = naFila ? vezesNaFila + 1 : 0;
-    if (naFila && vezesNaFila <= MaximoNaFila) {
-        return Despertar::Evento;
-    }
-    if (Display* nossa = Conexao()) {
-        if (Escuta()) {
-            return Despertar::Evento; // an exposure or an end, for the loop's next pass
-        }
-        vigias.push_back({ConnectionNumber(nossa), POLLIN, 0});
-    }
-    int ms = -1;
-    if (limite) {
-        // Rounded up: woken a little early, the loop would find nothing due and wait again.
-        const long long us = std::max<long long>(0, limite->asMicroseconds());
-        ms = static_cast<int>(std::min<long long>((us + 999) / 1000, 24 * 3600 * 1000));
-    }
-    if (naFila) {
-        ms = ms < 0 ? SonoNaFilaMs : std::min(ms, SonoNaFilaMs);
-    }
-    int prontos;
-    do {
-        prontos = poll(vigias.data(), vigias.size(), ms);
-    } while (prontos < 0 && errno == EINTR);
-    if (prontos <= 0) {
-        return naFila ? Despertar::Evento : Despertar::Prazo;
-    }
-    return (vigias.front().revents & POLLIN) != 0 ? Despertar::Aviso : Despertar::Evento;
-}
-
-void LevantaAviso() { AvisoDoFio().muda(+1); }
-void BaixaAviso() { AvisoDoFio().muda(-1); }
-
-bool AvisaExposicao(sf::WindowHandle janela) {
-    return Vigiadas().count(static_cast<Window>(janela)) > 0;
-}
-
-bool FoiExposta(sf::WindowHandle alca) {
-    Escuta();
-    const auto janela = Vigiadas().find(static_cast<Window>(alca));
-    return janela != Vigiadas().end() && std::exchange(janela->second.exposta, false);
-}
-
-bool FoiDestruida(sf::WindowHandle alca) {
-    Escuta();
-    const auto janela = Vigiadas().find(static_cast<Window>(alca));
-    return janela != Vigiadas().end() && std::exchange(janela->second.destruida, false);
 }
 
 } // namespace Plataforma

@@ -123,7 +123,7 @@ Arranque::Etapa ProvaContexto(Display* d, Arranque::Achados& a) {
 } // namespace
 
 Arranque::Achados ProvaOpenGl() {
-    Arranque::Achados a;
+    Arranque::Achados a(Arranque::Sistema::X11);
     LeAmbiente(a);
     Display* d = Conexao();
     if (d == nullptr) {

@@ -4,118 +4,18 @@
 #include "Preparo.h"
 
 #include "Plataforma.h"
-
-#include <SFML/System/Err.hpp>
+#include "Recados.h"
 
 #include <algorithm>
 #include <iterator>
-#include <set>
 #include <system_error>
-
-namespace {
-// Where this thread's SFML messages go while it keeps them; none: out, as ever.
-thread_local std::string* recadosDestaThread = nullptr;
-// This thread's message on its way out, until SFML ends it with a flush.
-thread_local std::string mensagemEmCurso;
-// So long with no flush, it isn't SFML ending a message: it goes out as it stands.
-constexpr std::size_t MensagemMaisLonga = 4096;
-
-// The messages the screen open now has said.
-struct Ditos {
-    std::mutex trava;
-    std::set<std::string> mensagens;
-    bool calado = false; // more than Preparo::MensagensPorTela: said so once, the rest dropped
-};
-Ditos& DitosNaTela() {
-    static Ditos ditos;
-    return ditos;
-}
-
-// The message to write out: itself the first time, the line that the rest is left out once the
-// screen has said enough, else nothing.
-std::string PrimeiraVez(std::string mensagem) {
-    if (mensagem.empty()) {
-        return {};
-    }
-    Ditos& ditos = DitosNaTela();
-    const std::lock_guard<std::mutex> travado(ditos.trava);
-    if (ditos.mensagens.count(mensagem) > 0) {
-        return {};
-    }
-    if (ditos.mensagens.size() >= Preparo::MensagensPorTela) {
-        return std::exchange(ditos.calado, true)
-                   ? std::string()
-                   : "Quirindal: as outras mensagens do SFML nesta janela foram omitidas.\n";
-    }
-    ditos.mensagens.insert(mensagem);
-    return mensagem;
-}
-} // namespace
-
-void RecadosDeNovaTela() {
-    Ditos& ditos = DitosNaTela();
-    const std::lock_guard<std::mutex> travado(ditos.trava);
-    ditos.mensagens.clear();
-    ditos.calado = false;
-}
-
-// sf::err()'s buffer while a Preparo lives. Every write comes straight here, and goes to the
-// writing thread's place, or, once SFML ends the message, on to SFML's own buffer if the screen
-// hasn't said it yet.
-class Preparo::Desvio : public std::streambuf {
-  public:
-    explicit Desvio(std::streambuf* adiante) : adiante(adiante) {}
-
-  protected:
-    int_type overflow(int_type c) override {
-        if (traits_type::eq_int_type(c, traits_type::eof())) {
-            return traits_type::not_eof(c);
-        }
-        const char letra = traits_type::to_char_type(c);
-        xsputn(&letra, 1);
-        return c;
-    }
-
-    std::streamsize xsputn(const char* texto, std::streamsize n) override {
-        std::string* destino =
-            recadosDestaThread != nullptr ? recadosDestaThread : &mensagemEmCurso;
-        destino->append(texto, static_cast<std::size_t>(n));
-        if (recadosDestaThread == nullptr && mensagemEmCurso.size() >= MensagemMaisLonga) {
-            entrega();
-        }
-        return n;
-    }
-
-    int sync() override { return recadosDestaThread == nullptr ? entrega() : 0; }
-
-  private:
-    int entrega() {
-        const std::string saida = PrimeiraVez(std::exchange(mensagemEmCurso, std::string()));
-        if (adiante == nullptr) {
-            return 0;
-        }
-        if (!saida.empty()) {
-            adiante->sputn(saida.data(), static_cast<std::streamsize>(saida.size()));
-        }
-        return adiante->pubsync();
-    }
-
-    std::streambuf* const adiante;
-};
-
-GuardaRecados::GuardaRecados(std::string& destino) : antes(recadosDestaThread) {
-    recadosDestaThread = &destino;
-}
-
-GuardaRecados::~GuardaRecados() { recadosDestaThread = antes; }
 
 Preparo::Preparo(std::vector<std::string> jaAgora, std::vector<std::string> depois, Leitura leitura)
     : le(std::move(leitura)),
       fila(std::make_move_iterator(jaAgora.begin()), std::make_move_iterator(jaAgora.end())),
       resto(std::make_move_iterator(depois.begin()), std::make_move_iterator(depois.end())) {
     // Before the thread exists: from here on nobody else writes to sf::err() unseen.
-    desvio = std::make_unique<Desvio>(sf::err().rdbuf());
-    anterior = sf::err().rdbuf(desvio.get());
+    Recados::Desvia();
     try {
         fio = std::thread(&Preparo::trabalha, this);
     } catch (const std::system_error&) {
@@ -131,8 +31,6 @@ Preparo::~Preparo() {
     if (!prontas.empty()) {
         Plataforma::BaixaAviso(); // nobody will take them now
     }
-    desvio->pubsync(); // what this thread left without a flush
-    sf::err().rdbuf(anterior);
 }
 
 void Preparo::continua() {
@@ -182,8 +80,8 @@ void Preparo::trabalha() {
         try {
             Pronta pronta;
             {
-                const GuardaRecados guarda(pronta.recados);
-                pronta.figura = le(caminho);
+                const Recados::Retidos retidos(pronta.recados);
+                pronta.lida = le(caminho);
             }
             lida = std::move(pronta);
         } catch (...) {
@@ -227,7 +125,7 @@ std::optional<Preparo::Pronta> Preparo::toma(const std::string& caminho) {
                 naoLidas->erase(achada);
                 travado.unlock();
                 Pronta aqui;
-                aqui.figura = le(caminho);
+                aqui.lida = le(caminho);
                 return aqui;
             }
         }

@@ -3,15 +3,13 @@
 
 #pragma once
 
-#include "Recursos.h"
+#include "FiguraLida.h"
 
 #include <condition_variable>
 #include <deque>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <optional>
-#include <streambuf>
 #include <string>
 #include <thread>
 #include <utility>
@@ -27,22 +25,10 @@
 // (continua), and then go one at a time, each once the one before was taken: the CPU stays
 // with the first window while it opens, and no more than one decoded picture waits in memory.
 //
-// SFML says why a file can't be read on its error stream, sf::err(). While a Preparo lives
-// that stream's buffer is ours: what the thread writes there is kept with the picture it is
-// about (Pronta::recados), to be written when a screen first shows it, as it was when the
-// screen read the file itself; what the main thread writes goes straight on, unless it keeps
-// it too (GuardaRecados). SFML documents replacing that buffer; it doesn't say the stream may
-// be written from two threads. Each thread's text goes to its own place here, so all the two
-// share is the std::ostream's formatting state, which libstdc++ only reads, or sets back to
-// what it was, for a plain string, as for std::cerr written from many threads. Checked with
-// SFML 2.5.1, 2.6.2 and 3.1.0 on GCC 12 and 14 (PreparoTeste, run under ThreadSanitizer).
-// Where no thread can be started, nothing is read ahead and every picture is read when asked.
-//
-// What goes straight on is said once per screen: SFML reports some failures (a texture it can't
-// make, a context it can't activate) on every frame, which at rest or while drawing would fill
-// the terminal, the session's log or the journal. Each message (SFML ends each with a flush)
-// goes out the first time the screen says it; at most MensagensPorTela different ones, then one
-// line that the rest is left out.
+// What SFML says about a picture while the thread reads it is kept with the picture
+// (Pronta::recados, through Recados::Retidos), to be said when a screen first shows it, as it
+// was when the screen read the file itself. Where no thread can be started, nothing is read
+// ahead and every picture is read when asked.
 //
 // While a picture read waits to be taken, the platform's aviso is raised
 // (Plataforma::LevantaAviso), so the window loop, blocked between passes, wakes for it.
@@ -51,14 +37,13 @@ class Preparo {
     using Leitura = std::function<Recursos::FiguraLida(const std::string& caminho)>;
 
     struct Pronta {
-        Recursos::FiguraLida figura;
+        Recursos::FiguraLida lida;
         std::string recados; // what SFML wrote about it on the thread
     };
 
     // Reads the pictures with `le`, in order, on a thread of its own: `jaAgora` at once,
     // `depois` after continua().
     Preparo(std::vector<std::string> jaAgora, std::vector<std::string> depois, Leitura le);
-    static constexpr std::size_t MensagensPorTela = 20;
     // Asks the thread to stop (para) and waits for it: at most the picture at hand.
     ~Preparo();
     Preparo(const Preparo&) = delete;
@@ -93,24 +78,5 @@ class Preparo {
     bool continuar = false;
     bool parar = false;
     bool terminou = false;
-    class Desvio;
-    std::unique_ptr<Desvio> desvio;
-    std::streambuf* anterior = nullptr; // sf::err()'s own buffer
     std::thread fio;
-};
-
-// A screen opens: each of SFML's messages may be said once more.
-void RecadosDeNovaTela();
-
-// While one lives, SFML's messages written on this thread are kept in `destino` instead of
-// written out. It takes effect while a Preparo lives (its buffer stands in sf::err()'s place).
-class GuardaRecados {
-  public:
-    explicit GuardaRecados(std::string& destino);
-    ~GuardaRecados();
-    GuardaRecados(const GuardaRecados&) = delete;
-    GuardaRecados& operator=(const GuardaRecados&) = delete;
-
-  private:
-    std::string* antes;
 };

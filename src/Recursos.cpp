@@ -6,6 +6,7 @@
 #include "Escala.h"
 #include "Memoria.h"
 #include "Preparo.h"
+#include "Recados.h"
 #include "Sfml.h"
 #include "TamanhoDaFigura.h"
 
@@ -128,15 +129,20 @@ struct Guardada {
     bool feita = false;    // read, or tried
 };
 
-// Kept per density too: a test may draw at more than one scale in one run.
-std::map<std::pair<std::string, unsigned>, Guardada>& Guardadas() {
-    static std::map<std::pair<std::string, unsigned>, Guardada> guardadas;
-    return guardadas;
+// What this room keeps, in one place: every picture and font kept for the run (the pictures per
+// density too: a test may draw at more than one scale in one run), and the read-ahead while a
+// Preparacao lives, which sets it and clears it.
+struct Acervo {
+    std::map<std::pair<std::string, unsigned>, Guardada> texturas;
+    std::map<std::pair<std::string, unsigned>, sf::Image> pixels;
+    std::map<std::string, sf::Font> fontes;
+    Preparo* preparo = nullptr;      // the one reading ahead now
+    unsigned densidadeDoPreparo = 1; // the density it reads at
+};
+Acervo& OAcervo() {
+    static Acervo acervo;
+    return acervo;
 }
-
-// The one reading ahead now, and the density it reads at.
-Preparo* preparoAtivo = nullptr;
-unsigned densidadeDoPreparo = 1;
 
 // The texture of a picture read; false when it can't be made, out of memory included.
 bool CriaTextura(sf::Texture& textura, const FiguraLida& lida) {
@@ -148,9 +154,9 @@ bool CriaTextura(sf::Texture& textura, const FiguraLida& lida) {
     }
 }
 
-// The texture of what was read; empty where nothing could be, as a picture that can't be
-// read shows nothing.
-void Guarda(Guardada& g, const FiguraLida& lida) {
+// The kept picture's texture, made of what was read; empty where nothing could be, as a
+// picture that can't be read shows nothing.
+void FazTextura(Guardada& g, const FiguraLida& lida) {
     if (!lida.lida || !CriaTextura(g.textura, lida)) {
         g.textura = sf::Texture();
     }
@@ -159,18 +165,19 @@ void Guarda(Guardada& g, const FiguraLida& lida) {
     g.feita = true;
 }
 
-// Read ahead if it was and its file is still the same, else now.
-void Le(Guardada& g, const std::string& caminho, unsigned densidade) {
-    if (preparoAtivo != nullptr && densidadeDoPreparo == densidade) {
-        if (std::optional<Preparo::Pronta> pronta = preparoAtivo->toma(caminho)) {
-            if (pronta->figura.assinatura == AssinaturaDe(caminho, densidade)) {
+// The picture as it was read ahead if it was and its file is still the same, else read now.
+void LeDoPreparoOuDoArquivo(Guardada& g, const std::string& caminho, unsigned densidade) {
+    const Acervo& acervo = OAcervo();
+    if (acervo.preparo != nullptr && acervo.densidadeDoPreparo == densidade) {
+        if (std::optional<Preparo::Pronta> pronta = acervo.preparo->toma(caminho)) {
+            if (pronta->lida.assinatura == AssinaturaDe(caminho, densidade)) {
                 g.recados = std::move(pronta->recados);
-                Guarda(g, pronta->figura);
+                FazTextura(g, pronta->lida);
                 return;
             }
         }
     }
-    Guarda(g, Decodifica(caminho, densidade));
+    FazTextura(g, Decodifica(caminho, densidade));
 }
 
 // What SFML said about a picture read ahead, now that a screen shows it.
@@ -183,11 +190,6 @@ void Relata(std::string& recados) {
 } // namespace
 
 unsigned Densidade() { return Escala::Atual() > 1.0 ? 2 : 1; }
-
-bool Assinatura::operator==(const Assinatura& outra) const {
-    return arquivo == outra.arquivo && existe == outra.existe && quando == outra.quando &&
-           tamanho == outra.tamanho;
-}
 
 Assinatura AssinaturaDe(const std::string& caminho, unsigned densidade) {
     Assinatura a;
@@ -244,9 +246,9 @@ sf::Texture CopiaNitida(const std::string& caminho) {
 
 const sf::Texture& Textura(const std::string& caminho) {
     const unsigned densidade = Densidade();
-    Guardada& g = Guardadas()[{caminho, densidade}];
+    Guardada& g = OAcervo().texturas[{caminho, densidade}];
     if (!g.feita) {
-        Le(g, caminho, densidade);
+        LeDoPreparoOuDoArquivo(g, caminho, densidade);
     }
     Relata(g.recados);
     return g.textura;
@@ -254,7 +256,7 @@ const sf::Texture& Textura(const std::string& caminho) {
 
 const sf::Texture& TexturaConferida(const std::string& caminho) {
     const unsigned densidade = Densidade();
-    Guardada& g = Guardadas()[{caminho, densidade}];
+    Guardada& g = OAcervo().texturas[{caminho, densidade}];
     if (g.feita && g.assinatura != AssinaturaDe(caminho, densidade)) {
         g.feita = false; // changed on disk since: read again
         g.recados.clear();
@@ -263,9 +265,8 @@ const sf::Texture& TexturaConferida(const std::string& caminho) {
 }
 
 const sf::Image& Pixels(const std::string& caminho) {
-    static std::map<std::pair<std::string, unsigned>, sf::Image> imagens;
     const unsigned densidade = Densidade();
-    auto [it, novo] = imagens.try_emplace({caminho, densidade});
+    auto [it, novo] = OAcervo().pixels.try_emplace({caminho, densidade});
     if (novo) {
         const std::optional<std::string> dobro =
             densidade > 1 ? VersaoEmDobro(caminho) : std::nullopt;
@@ -277,8 +278,7 @@ const sf::Image& Pixels(const std::string& caminho) {
 }
 
 const sf::Font& Fonte(const std::string& caminho) {
-    static std::map<std::string, sf::Font> fontes;
-    auto [it, novo] = fontes.try_emplace(caminho);
+    auto [it, novo] = OAcervo().fontes.try_emplace(caminho);
     if (novo) {
         Sfml::Carrega(it->second, caminho);
     }
@@ -292,36 +292,40 @@ Preparacao::Preparacao(std::vector<std::string> jaAgora, std::vector<std::string
     preparo = std::make_unique<Preparo>(
         std::move(jaAgora), std::move(depois),
         [densidade](const std::string& c) { return Decodifica(c, densidade); });
-    preparoAtivo = preparo.get();
-    densidadeDoPreparo = densidade;
+    OAcervo().preparo = preparo.get();
+    OAcervo().densidadeDoPreparo = densidade;
 }
 
 Preparacao::~Preparacao() {
-    if (preparoAtivo == preparo.get()) {
-        preparoAtivo = nullptr;
+    if (OAcervo().preparo == preparo.get()) {
+        OAcervo().preparo = nullptr;
     }
 }
 
-bool PreparacaoTerminada() { return preparoAtivo == nullptr || preparoAtivo->vazio(); }
+bool PreparacaoTerminada() {
+    const Preparo* preparo = OAcervo().preparo;
+    return preparo == nullptr || preparo->vazio();
+}
 
-void EsqueceFiguras() { Guardadas().clear(); }
+void EsqueceFiguras() { OAcervo().texturas.clear(); }
 
 bool GuardaUmaPreparada() {
-    if (preparoAtivo == nullptr) {
+    Acervo& acervo = OAcervo();
+    if (acervo.preparo == nullptr) {
         return false;
     }
-    preparoAtivo->continua();
-    std::optional<std::pair<std::string, Preparo::Pronta>> pronta = preparoAtivo->tomaPronta();
+    acervo.preparo->continua();
+    std::optional<std::pair<std::string, Preparo::Pronta>> pronta = acervo.preparo->tomaPronta();
     if (!pronta) {
         return false;
     }
-    const auto& [caminho, figura] = *pronta;
-    Guardada& g = Guardadas()[{caminho, densidadeDoPreparo}];
-    if (!g.feita && figura.figura.assinatura == AssinaturaDe(caminho, densidadeDoPreparo)) {
-        g.recados = std::move(pronta->second.recados);
+    auto& [caminho, preparada] = *pronta;
+    Guardada& g = acervo.texturas[{caminho, acervo.densidadeDoPreparo}];
+    if (!g.feita && preparada.lida.assinatura == AssinaturaDe(caminho, acervo.densidadeDoPreparo)) {
+        g.recados = std::move(preparada.recados);
         // What making its texture has to say waits for the screen too.
-        const GuardaRecados guarda(g.recados);
-        Guarda(g, figura.figura);
+        const Recados::Retidos retidos(g.recados);
+        FazTextura(g, preparada.lida);
     }
     return true;
 }

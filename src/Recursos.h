@@ -3,13 +3,14 @@
 
 #pragma once
 
+#include "FiguraLida.h"
+
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,26 +50,8 @@ unsigned Densidade();
 // file states more is refused before it is decoded, with a line on stderr, and shows nothing.
 constexpr unsigned LadoMaximoDeFigura = 8192;
 
-// The file a picture is read from at a density, as it is on disk now: the same file with the
-// same time and size is taken to hold the same picture.
-struct Assinatura {
-    std::string arquivo;     // the 1x file or its 2x version
-    bool existe = false;     // false: missing or unreadable by the file system
-    std::int64_t quando = 0; // last write time, in the file system's own ticks
-    std::uintmax_t tamanho = 0;
-
-    bool operator==(const Assinatura& outra) const;
-    bool operator!=(const Assinatura& outra) const { return !(*this == outra); }
-};
+// The file's signature now, for a picture at `caminho` (its 1x name) at a density.
 Assinatura AssinaturaDe(const std::string& caminho, unsigned densidade);
-
-// A picture decoded into memory, not yet a texture.
-struct FiguraLida {
-    sf::Image imagem;
-    bool lida = false;
-    unsigned densidade = 1;
-    Assinatura assinatura; // taken before the file was read
-};
 
 // Reads the picture at `caminho` (its 1x name) at a density: only files and memory, no
 // OpenGL, so any thread may call it. SFML says on stderr why a file can't be read; a picture

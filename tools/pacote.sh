@@ -8,7 +8,7 @@
 # as its last line; everything else goes to stderr. Install it with
 #     sudo apt-get install ./build-pacote/quirindal_*.deb
 # DEB_BUILD_OPTIONS=nocheck skips the build's tests, as for any Debian package. Packages for
-# each release, built as Debian's build daemons build them, come from tools/debian.sh.
+# each release, built as Debian's build daemons build them, come from tools/pacotes_debian.sh.
 #     bash tools/pacote.sh --so-dependencias   # only installs the Build-Depends
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

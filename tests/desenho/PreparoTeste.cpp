@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quirindal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Pictures read ahead on a thread of their own (src/Preparo.h) and the screens that find them
-// ready (Recursos::Preparacao). These are the tests tools/testar.sh also runs under
+// Pictures read ahead on a thread of their own (src/Preparo.h), the screens that find them
+// ready (Recursos::Preparacao), and SFML's messages on the way out, which the thread keeps for
+// the screens (src/Recados.h). These are the tests tools/testar.sh also runs under
 // ThreadSanitizer.
 
 #include "Aberturas.h"
@@ -17,6 +18,7 @@
 #include "Paginas.h"
 #include "Plataforma.h"
 #include "Preparo.h"
+#include "Recados.h"
 #include "Recursos.h"
 
 #include <SFML/System/Err.hpp>
@@ -105,7 +107,7 @@ TEST(Preparo, LeNaOrdemCadaUmaUmaVezEOQueNaoComecouLeQuemPede) {
     // "b" waits behind "a", held on the thread: whoever asks first reads it.
     const std::optional<Preparo::Pronta> b = preparo.toma("b");
     ASSERT_TRUE(b);
-    EXPECT_EQ(b->figura.assinatura.arquivo, "b");
+    EXPECT_EQ(b->lida.assinatura.arquivo, "b");
     EXPECT_EQ(leitor.quemLeu("b"), EstaThread);
     leitor.solta("a");
     const std::optional<Preparo::Pronta> a = preparo.toma("a"); // waits for the thread
@@ -192,11 +194,11 @@ TEST(Preparo, FalhaNaThreadFicaParaQuemPede) {
 }
 
 namespace {
-// SFML's error stream into a string while it lives (under any Preparo made after it).
+// What SFML's error stream says, into a string while it lives.
 class ErrosDoSfml {
   public:
-    ErrosDoSfml() : antes(sf::err().rdbuf(texto.rdbuf())) {}
-    ~ErrosDoSfml() { sf::err().rdbuf(antes); }
+    ErrosDoSfml() : antes(Recados::TrocaSaida(texto.rdbuf())) {}
+    ~ErrosDoSfml() { Recados::TrocaSaida(antes); }
     // How many of SFML's messages name the file: SFML 2 quotes it, SFML 3 gives it on a line
     // of its own (and the absolute path on the next, which isn't counted).
     int vezes(const std::string& arquivo) const {
@@ -226,13 +228,11 @@ class ErrosDoSfml {
 
 // SFML says some failures on every frame (a texture it can't make, a context it can't
 // activate): each message goes out once per screen, and no screen says more than a few.
-TEST(Preparo, CadaMensagemUmaVezPorTela) {
+TEST(Recados, CadaMensagemUmaVezPorTela) {
     const ErrosDoSfml erros;
-    Leitor leitor;
-    const Preparo preparo({}, {}, leitor.leitura());
     const std::string contexto = "Failed to activate the window's context\n";
     const std::string textura = "Failed to create texture, invalid size (0x0)\n";
-    RecadosDeNovaTela();
+    Recados::NovaTela();
     for (int quadro = 0; quadro < 1000; ++quadro) {
         sf::err() << "Failed to activate the window's context" << std::endl;
         sf::err() << "Failed to create texture, invalid size (" << 0 << "x" << 0 << ")"
@@ -247,15 +247,15 @@ TEST(Preparo, CadaMensagemUmaVezPorTela) {
     }
     EXPECT_EQ(erros.ocorrencias("Failed to load image\n    Provided path: a.png\n"), 1);
 
-    RecadosDeNovaTela(); // the next screen may say it again
+    Recados::NovaTela(); // the next screen may say it again
     sf::err() << "Failed to activate the window's context" << std::endl;
     EXPECT_EQ(erros.ocorrencias(contexto), 2);
 
-    RecadosDeNovaTela();
+    Recados::NovaTela();
     for (int i = 0; i < 1000; ++i) {
         sf::err() << "mensagem " << i << std::endl;
     }
-    EXPECT_EQ(erros.ocorrencias("mensagem "), static_cast<int>(Preparo::MensagensPorTela));
+    EXPECT_EQ(erros.ocorrencias("mensagem "), static_cast<int>(Recados::MensagensPorTela));
     EXPECT_EQ(erros.ocorrencias("omitidas"), 1);
 }
 

@@ -6,6 +6,8 @@
 // where the build is for another architecture (a wrapper such as xvfb-run would stand in
 // front of it). Listing the tests starts none.
 
+#include "Plataforma.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -16,9 +18,15 @@
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
+// The platform for the whole test program, as the game's main() sets it up for its run: made
+// once the server below is up (it opens its connection then), and gone at the program's exit,
+// after whatever a test left for the exit.
+std::optional<Plataforma::Sessao> plataforma;
+
 // Xvfb, which picks a free display itself and writes its number once it takes connections.
 class ServidorX : public testing::Environment {
   public:
@@ -58,6 +66,7 @@ class ServidorX : public testing::Environment {
         numero.pop_back();
         setenv("DISPLAY", (":" + numero).c_str(), 1);
         unsetenv("XAUTHORITY");
+        plataforma.emplace();
     }
 
   private:

@@ -629,6 +629,28 @@ def _xlib_selecoes():
     return x
 
 
+def janela_sob_o_ponteiro(display):
+    """The root's child under the pointer (XQueryPointer's), 0 where none is: the top window
+    there, a window manager's frame or a window of its own. xdotool's getmouselocation looks
+    for a client window below it instead, and finds none in Wine's."""
+    x = _xlib_selecoes()
+    ul, ui, ci = ctypes.c_ulong, ctypes.c_uint, ctypes.c_int
+    x.XQueryPointer.argtypes = [ctypes.c_void_p, ul] + [ctypes.POINTER(ul)] * 2 + \
+        [ctypes.POINTER(ci)] * 4 + [ctypes.POINTER(ui)]
+    conexao = x.XOpenDisplay(display.encode())
+    if not conexao:
+        raise RuntimeError("não foi possível abrir a tela %s" % display)
+    try:
+        raiz, filha = ul(), ul()
+        n, m = ci(), ui()
+        x.XQueryPointer(conexao, x.XDefaultRootWindow(conexao), ctypes.byref(raiz),
+                        ctypes.byref(filha), ctypes.byref(n), ctypes.byref(n), ctypes.byref(n),
+                        ctypes.byref(n), ctypes.byref(m))
+        return filha.value
+    finally:
+        x.XCloseDisplay(conexao)
+
+
 def dono_dos_ajustes(display):
     """The window owning screen 0's XSETTINGS selection, or 0 when no manager runs."""
     x = _xlib_selecoes()
@@ -898,8 +920,7 @@ class Janela:
     def sob_o_ponteiro(self):
         """Whether this window (its frame, under a window manager) is what lies under the
         pointer: what a click there reaches."""
-        local = self._x("xdotool", "getmouselocation", "--shell")
-        return int(re.search(r"^WINDOW=(\d+)$", local, re.M).group(1)) == self.topo()
+        return janela_sob_o_ponteiro(self.sessao.xvfb.display) == self.topo()
 
     def clica(self, x, y, botao=1):
         """A real click (XTest) at (x, y) inside the window, once the window is what lies

@@ -13,6 +13,7 @@ namespace {
 
 using Arranque::Achados;
 using Arranque::Etapa;
+using Arranque::Sistema;
 
 struct Caso {
     const char* nome;
@@ -24,8 +25,9 @@ struct Caso {
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
 
-Achados Com(Etapa etapa, std::optional<std::string> display = ":0") {
-    Achados a;
+Achados Com(Etapa etapa, std::optional<std::string> display = ":0",
+            Sistema sistema = Sistema::X11) {
+    Achados a(sistema);
     a.etapa = etapa;
     a.display = std::move(display);
     return a;
@@ -91,8 +93,7 @@ const std::vector<Caso> Casos = [] {
                      1,
                      {"GALLIUM_DRIVER=\"nada\"", "sem ela"},
                      {"LIBGL_ALWAYS_SOFTWARE"}});
-    Achados windows = Com(Etapa::SemContexto, std::nullopt);
-    windows.x11 = false;
+    const Achados windows = Com(Etapa::SemContexto, std::nullopt, Sistema::Windows);
     casos.push_back({"Windows", windows, 1, {"contexto", "driver de vídeo"}, {"DISPLAY", "LIBGL"}});
     Achados estranho = Com(Etapa::SemTela, std::string("ab\ncd\x1b[2J\"") + std::string(300, 'x'));
     casos.push_back({"DISPLAY com controles", estranho, 1, {"ab?cd?[2J?xxx", "…"}, {"\n", "\x1b"}});

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Quirindal developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What the Windows half of the platform room shares between its files:
+// PlataformaWindowsEstado.cpp (its one state, below), PlataformaWindows.cpp (the program's
+// folder, the console, the desktop), PlataformaWindowsJanelas.cpp (making the game's own
+// windows), PlataformaWindowsEscuta.cpp (what the game hears of them), PlataformaWindowsEspera.cpp
+// (the loop's wait) and PlataformaWindowsAviso.cpp (the aviso's event object).
+#include "Plataforma.h"
+#include "PlataformaAviso.h"
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+namespace Plataforma {
+
+// The Windows half's state, one for the run: made when a Sessao starts, its members in this
+// order, and gone with the Sessao, in the reverse order (PlataformaWindowsEstado.cpp). It is the
+// aviso's primitive too: an event reset by hand, set while raised (PlataformaWindowsAviso.cpp).
+struct Sessao::Estado final : Aviso::Sinal {
+    Estado();
+    ~Estado();
+
+    // The class of the game's own windows (PlataformaWindowsJanelas.cpp), registered.
+    const bool classeRegistrada;
+    // What the loop's wait watches for the aviso; null where no event could be made.
+    const HANDLE eventoDoAviso;
+    Aviso aviso{*this};
+
+    void levanta() override;
+    void baixa() override;
+};
+
+} // namespace Plataforma
+
+namespace Plataforma::Win32 {
+
+using Estado = Sessao::Estado;
+
+// The state while a Sessao lives; null otherwise, when the game makes no windows of its own and
+// can't wait.
+Estado* Atual();
+
+// As SFML does on opening a window, but before anything is measured: until then Windows
+// answers 96 dpi and a screen of fewer pixels, whatever the setting.
+void CienteDoDpi();
+
+// The class of the game's own windows, registered for the Sessao and let go with it.
+bool RegistraClasseDasJanelas();
+void DesregistraClasseDasJanelas();
+
+} // namespace Plataforma::Win32
