@@ -22,6 +22,7 @@
 #include "Janela.h"
 #include "Jogo.h"
 #include "Laco.h"
+#include "Memoria.h"
 #include "Menu.h"
 #include "MudarCartas.h"
 #include "Paginas.h"
@@ -90,7 +91,8 @@ std::string Tamanhos(const char* nome, Tamanho t) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const Plataforma::Sessao plataforma; // as the game's main() sets it up
+    Memoria::UmSoLugarParaTodos();       // as the game's main() does first
+    const Plataforma::Sessao plataforma; // and as it sets it up
     double pausaMs = 2000;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--escala") == 0) {

@@ -20,6 +20,10 @@ scaled windows fit and the program keeps the scale it is given):
      screen was opened, within 15 % of the code's before pictures were read ahead, and when
      the thread reading them ahead ended; then `abertura` shows, step by step inside one fresh
      process, where the time to those first frames goes;
+     2c. the memory at the menu, 8 s after start with no other screen opened (peak and
+     resident), beside other builds given by --comparar and GNOME Aisleriot and KDE KPatience
+     after their first window, where installed; the game's peak at 1x at most 0.9 times
+     Aisleriot's;
   3. at rest: CPU of all the program's threads (utime+stime, /proc/PID/stat) and wake-ups of
      all its threads (voluntary context switches, /proc/PID/task/*/status; the main thread's
      beside them) over 30 s, with each window opened from the menu by a click and left alone 5 s
@@ -117,6 +121,11 @@ NEUTRO = {"menu": (100, 300), "game table": (880, 20), "selection gallery": (745
 PARES = [("GNOME Aisleriot", "/usr/games/sol", "GDK_SCALE"),
          ("KDE KPatience", "/usr/games/kpat", "QT_SCALE_FACTOR")]
 ASSENTA_PAR = 10.0  # s: they start slower, and deal a game first
+# Memory at the menu is read this long after start: every picture read ahead by then.
+ASSENTA_MEMORIA = 8.0  # s
+# The game's peak at its menu at 1x, at most this share of GNOME Aisleriot's after its first
+# window.
+ALVO_MEMORIA_PAR = 0.9
 
 # The widest and the tallest window at 1x, and the room Escala::QueCabe leaves for a frame.
 MAIOR = (900, 665)
@@ -578,6 +587,86 @@ def secao_primeiro_quadro(b, repeticoes):
     b.roda_no_repo([b.args.abertura, "--escala", "%g" % s])
     linha()
     return linhas, (pico, residente)
+
+
+# --- 2c. Memory at the menu -----------------------------------------------------------------
+
+def memoria_depois(b, cmd, assenta, nome=None, extra=None):
+    """(VmHWM, VmRSS) in MB of a program `assenta` s after its start, left alone: the process
+    started, or its descendant called `nome` (the desktops' games run in a D-Bus session);
+    None where it did not start."""
+    t0, p = b.inicia(cmd, None, extra=extra)
+    pid = None
+    try:
+        limite = time.monotonic() + ESPERA
+        while pid is None and time.monotonic() < limite and p.poll() is None:
+            pid = p.pid if nome is None else descendente(p.pid, nome)
+            if pid is None:
+                time.sleep(0.05)
+        if pid is None:
+            return None
+        time.sleep(max(0.0, assenta - (time.monotonic_ns() - t0) / 1e9))
+        return memoria(pid)
+    except OSError:
+        return None
+    finally:
+        if pid is not None and pid != p.pid:
+            try:
+                os.kill(pid, signal.SIGTERM)
+                p.wait(ESPERA)
+            except (OSError, subprocess.TimeoutExpired):
+                pass
+        encerra(p)
+
+
+def secao_memoria(b, repeticoes, comparar):
+    """Memory at the menu, before any other screen: the game, the builds given by --comparar
+    and, where installed, the desktops' card games after their first window, each run in turn.
+    Returns {name: (peak MB, resident MB)} medians."""
+    print("\n2c. MEMORY AT THE MENU AT SCALE %g  (peak VmHWM and resident VmRSS, %.0f s after "
+          "start, left alone,\n    no other screen opened; beside it %s; median of %d runs, "
+          "taken in turn; load %s)" % (
+              b.escala, ASSENTA_MEMORIA,
+              "the builds compared and the desktops' card games (%.0f s after start, at the "
+              "scale)" % ASSENTA_PAR, repeticoes, carga()))
+    programas = [("Quirindal", [b.args.programa] + argumentos_de_escala(b.escala), None, None,
+                  ASSENTA_MEMORIA)]
+    for rotulo, caminho in comparar:
+        programas.append((rotulo, [caminho] + argumentos_de_escala(b.escala), None, None,
+                          ASSENTA_MEMORIA))
+    for rotulo, caminho, escala_env in PARES:
+        if not os.path.exists(caminho):
+            print("    %s: not installed (%s), left out" % (rotulo, caminho))
+            continue
+        programas.append((rotulo, ["dbus-run-session", "--", caminho],
+                          os.path.basename(caminho), escala_env, ASSENTA_PAR))
+    medidas = {p[0]: [] for p in programas}
+    for i in range(repeticoes):
+        for rotulo, cmd, nome, escala_env, assenta in (programas if i % 2 == 0
+                                                       else programas[::-1]):
+            extra = None
+            if escala_env is not None:
+                # A home of its own each run: its first start, as the first run's.
+                casa = tempfile.mkdtemp(prefix="par-", dir=b.pasta)
+                extra = {"HOME": casa, "XDG_CONFIG_HOME": os.path.join(casa, ".config"),
+                         escala_env: "%g" % b.escala}
+            m = memoria_depois(b, cmd, assenta, nome, extra)
+            if m is not None:
+                medidas[rotulo].append(m)
+    linha()
+    print("%-26s %10s %12s   %s" % ("program", "peak MB", "resident MB", "runs, peak | resident"))
+    linha()
+    r = {}
+    for rotulo, v in medidas.items():
+        if not v:
+            print("%-26s %10s" % (rotulo, "did not start"))
+            continue
+        r[rotulo] = (statistics.median(m[0] for m in v), statistics.median(m[1] for m in v))
+        print("%-26s %10.1f %12.1f   %s | %s" % (
+            rotulo, r[rotulo][0], r[rotulo][1], " ".join("%.1f" % m[0] for m in v),
+            " ".join("%.1f" % m[1] for m in v)))
+    linha()
+    return r
 
 
 # --- 3. At rest, and 4. how soon a click is read --------------------------------------------
@@ -1099,7 +1188,20 @@ def main():
                    help="only the windows at rest and the clicks (sections 3 and 4)")
     p.add_argument("--so-primeiros", action="store_true",
                    help="only the time to first frame and memory (section 2)")
+    p.add_argument("--so-memoria", action="store_true",
+                   help="only the memory at the menu (section 2c)")
+    p.add_argument("--comparar", action="append", default=[], metavar="NAME=PROGRAM",
+                   help="memory at the menu: another build of the game to measure beside it, "
+                        "in turn (say, an older commit's Release build)")
     args = p.parse_args()
+    comparar = []
+    for c in args.comparar:
+        rotulo, igual, caminho = c.partition("=")
+        if not igual or not os.access(caminho, os.X_OK):
+            p.error("--comparar takes NAME=PROGRAM, an executable: %r" % c)
+        comparar.append((rotulo, os.path.abspath(caminho)))
+    if args.so_memoria:
+        args.so_primeiros = True
     c = args.construcao = os.path.abspath(args.construcao)
     args.raiz = os.path.abspath(args.raiz)
     args.programa = os.path.join(c, "quirindal")
@@ -1120,6 +1222,7 @@ def main():
     quadros = {}  # scale: the screens' rows of quadros' --tsv
     repousos = {}  # scale: [(screen, device size, Repouso, the reference's Repouso)]
     primeiros = {}  # scale: ([PrimeiroQuadro], (peak MB, resident MB))
+    no_menu = {}  # scale: {program: (peak MB, resident MB)} at the menu
     cliques = []
     lidas = {}  # scale: [(screen, (ms after motion, ms after stillness))]
     pares = {}  # scale: [(card game, Repouso)]
@@ -1136,7 +1239,9 @@ def main():
                 print()
         if not args.so_repouso:
             for e, b in bancadas.items():
-                primeiros[e] = secao_primeiro_quadro(b, args.repeticoes)
+                if not args.so_memoria:
+                    primeiros[e] = secao_primeiro_quadro(b, args.repeticoes)
+                no_menu[e] = secao_memoria(b, args.repeticoes, comparar)
         for e, b in bancadas.items():
             if args.so_primeiros:
                 break
@@ -1221,6 +1326,25 @@ def main():
         else:
             print("%-58s %7.1fMB  (no target at this scale)" % (
                 "peak memory at %gx, every screen opened once" % e, pico))
+    for e in args.escala:
+        m = no_menu.get(e, {})
+        if "Quirindal" not in m:
+            continue
+        pico, residente = m["Quirindal"]
+        print("%-58s %7.1fMB  resident %.1f MB" % (
+            "memory at the menu at %gx, peak" % e, pico, residente))
+        for rotulo, (outro_pico, outro_residente) in m.items():
+            if rotulo == "Quirindal":
+                continue
+            alvo = ALVO_MEMORIA_PAR if e == 1.0 and rotulo == PARES[0][0] else None
+            texto = "%-58s %8.2fx" % ("peak at the menu at %gx over %s's" % (e, rotulo),
+                                      pico / outro_pico)
+            if alvo is not None:
+                ok = pico <= alvo * outro_pico
+                texto += "  <=%.1fx  %s" % (alvo, "ok" if ok else "OVER")
+                if not ok:
+                    acima.append("peak at the menu at %gx beside %s" % (e, rotulo))
+            print(texto + "  (resident %.2fx)" % (residente / outro_residente))
     linha()
     print("Over target: " + (", ".join(acima) if acima else "none"))
 

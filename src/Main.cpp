@@ -4,6 +4,7 @@
 #include "Arranque.h"
 #include "Escala.h"
 #include "Janela.h"
+#include "Memoria.h"
 #include "Menu.h"
 #include "Opcoes.h"
 #include "Plataforma.h"
@@ -11,6 +12,8 @@
 #include <iostream>
 
 int main(int argc, char* argv[]) {
+    // Before the probe: Mesa starts a thread per core, and each would get a pool of its own.
+    Memoria::UmSoLugarParaTodos();
     const Opcoes::Resposta resposta = Opcoes::Le({argv + 1, argv + argc});
     if (resposta.acao == Opcoes::Acao::Sair) {
         Plataforma::LigaTerminal();

@@ -4,7 +4,6 @@
 #include "Recursos.h"
 
 #include "Escala.h"
-#include "Memoria.h"
 #include "Preparo.h"
 #include "Recados.h"
 #include "Sfml.h"
@@ -286,8 +285,6 @@ const sf::Font& Fonte(const std::string& caminho) {
 }
 
 Preparacao::Preparacao(std::vector<std::string> jaAgora, std::vector<std::string> depois) {
-    // Before the thread starts: the space of what it decodes is used again once freed.
-    Memoria::UmSoLugarParaTodos();
     const unsigned densidade = Densidade();
     preparo = std::make_unique<Preparo>(
         std::move(jaAgora), std::move(depois),
