@@ -620,12 +620,9 @@ def memoria_depois(b, cmd, assenta, nome=None, extra=None):
         return None
     finally:
         if pid is not None and pid != p.pid:
-            try:
-                os.kill(pid, signal.SIGTERM)
-                p.wait(ESPERA)
-            except (OSError, subprocess.TimeoutExpired):
-                pass
-        encerra(p)
+            encerra_na_sessao(pid, p)
+        else:
+            encerra(p)
 
 
 def secao_memoria(b, repeticoes, comparar):
@@ -888,15 +885,22 @@ def secao_pares(b, assenta, mede):
             proc.pid = pid
             linhas.append((nome, repouso(b, proc, None, None, assenta, mede)))
         finally:
-            # The game first, by its own id: its session then ends, bus and all.
             if pid is not None:
-                try:
-                    os.kill(pid, signal.SIGTERM)
-                    sessao.wait(ESPERA)
-                except (OSError, subprocess.TimeoutExpired):
-                    pass
-            encerra(sessao)
+                encerra_na_sessao(pid, sessao)
+            else:
+                encerra(sessao)
     return linhas
+
+
+def encerra_na_sessao(pid, sessao):
+    """Ends a desktop's game started in a D-Bus session: the game first, by its own id, so that
+    its session then ends, bus and all; then whatever of the session is left."""
+    try:
+        os.kill(pid, signal.SIGTERM)
+        sessao.wait(ESPERA)
+    except (OSError, subprocess.TimeoutExpired):
+        pass
+    encerra(sessao)
 
 
 def descendente(pid, nome):

@@ -212,10 +212,7 @@ dentro_do_espaco() { # MIRROR --parte|--tudo
     else
         etapa "sistema de antes em $sistema"
     fi
-    cp /etc/resolv.conf "$sistema/etc/resolv.conf"
-    rm -rf "${sistema:?}$arvore"
-    mv "$pasta/clone" "$sistema$arvore"
-    monta_sistema "$sistema"
+    poe_o_clone "$sistema" "$pasta" "$arvore"
     # A list that changed since is installed anew.
     local pacotes
     pacotes="$(pacotes_do_sistema | tr '\n' ' ')"
@@ -269,12 +266,7 @@ git_ clone -q --no-checkout "$raiz" "$pasta/clone"
 git_ -C "$pasta/clone" checkout -q --detach "$commit"
 echo "arquiteturas: commit $commit"
 
-# As in tools/debian.sh: unshare dies with this script, the namespace with unshare.
-setpriv --pdeathsig KILL unshare --mount --propagation private --pid --fork --kill-child \
-    bash "${BASH_SOURCE[0]}" --dentro "$espelho" "$modo" &
-espaco=$!
-trap 'kill -KILL "$espaco" 2>/dev/null || true' EXIT
+# The rest in a mount and process namespace of its own (tools/sistema.sh).
 status=0
-wait "$espaco" || status=$?
-trap - EXIT
+num_espaco_proprio bash "${BASH_SOURCE[0]}" --dentro "$espelho" "$modo" || status=$?
 exit "$status"

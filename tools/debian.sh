@@ -81,10 +81,7 @@ dentro_do_espaco() {
     else
         etapa "sistema de antes em $sistema"
     fi
-    cp /etc/resolv.conf "$sistema/etc/resolv.conf"
-    rm -rf "${sistema:?}$arvore"
-    mv "$pasta/clone" "$sistema$arvore"
-    monta_sistema "$sistema"
+    poe_o_clone "$sistema" "$pasta" "$arvore"
     # A run killed in the middle of an install leaves dpkg to finish it.
     no_sistema "$sistema" dpkg --configure -a
 
@@ -152,16 +149,7 @@ git_ clone -q --no-checkout "$raiz" "$clone"
 git_ -C "$clone" checkout -q --detach "$commit"
 echo "$nome_da_versao: commit $commit"
 
-# The rest in a mount and process namespace of its own, so that however this script ends,
-# killed included, no process of the run and no mount is left: unshare dies with this script
-# (setpriv --pdeathsig, even on SIGKILL, or the trap on any other end; unshare itself holds
-# back SIGTERM and SIGINT while it waits), the namespace's first process dies with unshare
-# (--kill-child), and every other process and mount in the namespace with that one.
-setpriv --pdeathsig KILL unshare --mount --propagation private --pid --fork --kill-child \
-    bash "${BASH_SOURCE[0]}" "$versao" --dentro "$espelho" "$seguranca" &
-espaco=$!
-trap 'kill -KILL "$espaco" 2>/dev/null || true' EXIT
+# The rest in a mount and process namespace of its own (tools/sistema.sh).
 status=0
-wait "$espaco" || status=$?
-trap - EXIT
+num_espaco_proprio bash "${BASH_SOURCE[0]}" "$versao" --dentro "$espelho" "$seguranca" || status=$?
 exit "$status"

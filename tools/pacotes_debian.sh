@@ -398,12 +398,7 @@ mv "$pasta"/fonte/quirindal_* "$pasta/"
 rm -rf "$pasta/fonte"
 for alvo in "${alvos[@]}"; do mkdir -p "$pasta/${alvo%%:*}/${alvo#*:}"; done
 
-setpriv --pdeathsig KILL unshare --mount --propagation private --pid --fork --kill-child \
-    bash "${BASH_SOURCE[0]}" --dentro "$duas_vezes" "${alvos[@]}" &
-espaco=$!
-trap 'kill -KILL "$espaco" 2>/dev/null || true' EXIT
 status=0
-wait "$espaco" || status=$?
-trap - EXIT
+num_espaco_proprio bash "${BASH_SOURCE[0]}" --dentro "$duas_vezes" "${alvos[@]}" || status=$?
 [ "$status" -eq 0 ] || exit "$status"
 printf '%s\n' "$pasta"/quirindal_*.dsc "$pasta"/*/*/quirindal_*.deb

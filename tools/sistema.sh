@@ -37,3 +37,28 @@ no_sistema() { # DIR COMMAND...: as root inside, with a clean environment
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         DEBIAN_FRONTEND=noninteractive "$@"
 }
+
+# The clone of this commit (FOLDER/clone) becomes the system's tree, which is then mounted as
+# above, with the host's name servers.
+poe_o_clone() { # SYSTEM FOLDER TREE
+    cp /etc/resolv.conf "$1/etc/resolv.conf"
+    rm -rf "${1:?}$3"
+    mv "$2/clone" "$1$3"
+    monta_sistema "$1"
+}
+
+# Runs COMMAND in a mount and process namespace of its own and returns its status. However the
+# calling script ends, killed included, no process of it and no mount is left: unshare dies with
+# the caller (setpriv --pdeathsig, even on SIGKILL, or the trap on any other end; unshare itself
+# holds back SIGTERM and SIGINT while it waits), the namespace's first process dies with unshare
+# (--kill-child), and every other process and mount in the namespace with that one.
+espaco_proprio=""
+num_espaco_proprio() { # COMMAND...
+    setpriv --pdeathsig KILL unshare --mount --propagation private --pid --fork --kill-child "$@" &
+    espaco_proprio=$!
+    trap 'kill -KILL "$espaco_proprio" 2>/dev/null || true' EXIT
+    local status=0
+    wait "$espaco_proprio" || status=$?
+    trap - EXIT
+    return "$status"
+}
