@@ -40,6 +40,7 @@ Sessao::Estado::Estado()
     : conexao(X11::AbreConexao()), descritorDoAviso(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
 Sessao::Estado::~Estado() {
+    X11::FechaAGuardada();
     if (descritorDoAviso >= 0) {
         close(descritorDoAviso);
     }

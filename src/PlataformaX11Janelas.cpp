@@ -208,6 +208,7 @@ std::unique_ptr<JanelaNativa> CriaJanelaNativa(sf::Vector2u tamanho,
         return nullptr;
     }
     Display* d = ConexaoDoSfml();
+    FechaAGuardada(); // SFML has its connection now: the probe's, or one it opened otherwise
     if (d == nullptr) {
         return nullptr;
     }

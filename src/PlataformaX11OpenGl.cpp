@@ -135,12 +135,15 @@ Arranque::Achados ProvaOpenGl() {
         a.etapa = Arranque::Etapa::SemGlx;
         return a;
     }
-    // The context is tried on a connection of its own, closed straight after: Mesa keeps what
-    // it sets up for a display (a software renderer's threads among it) until the display
-    // closes, and our connection stays open for the whole run.
-    const std::unique_ptr<Display, decltype(&XCloseDisplay)> prova(XOpenDisplay(nullptr),
-                                                                   &XCloseDisplay);
+    // The context is tried on a connection of its own: Mesa keeps what it sets up for a display
+    // (a software renderer's threads among it) until the display closes, and our connection
+    // stays open for the whole run. Where it can draw, SFML talks on it from then on; otherwise
+    // it closes here.
+    std::unique_ptr<Display, FechaConexao> prova(XOpenDisplay(nullptr));
     a.etapa = prova ? ProvaContexto(prova.get(), a) : Arranque::Etapa::SemTela;
+    if (a.etapa == Arranque::Etapa::Pronto) {
+        GuardaParaOSfml(std::move(prova));
+    }
     return a;
 }
 
