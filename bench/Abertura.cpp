@@ -41,6 +41,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 using Relogio = std::chrono::steady_clock;
@@ -70,6 +71,7 @@ struct Tela_ {
     const char* nome;
     Tamanho tamanho;
     const char* titulo;
+    std::vector<std::string> figuras;
     std::function<std::unique_ptr<Tela>(EstadoMenu&)> cria;
 };
 
@@ -129,24 +131,28 @@ int main(int argc, char** argv) {
          [&] { Espera(janelaDoMenu, *menu, pausaMs); });
 
     const Tela_ telas[] = {
-        {"game table", TamanhoDoJogo, "Quirindal!",
+        {"game table", TamanhoDoJogo, "Quirindal!", FigurasDoJogo(),
          [](EstadoMenu& m) { return std::make_unique<TelaDoJogo>(m.TexC1, m.TexC2, m.TexC3); }},
-        {"selection gallery", TamanhoDaEscolha, "Mudar Cartas",
+        {"selection gallery", TamanhoDaEscolha, "Mudar Cartas", FigurasDaEscolha(),
          [](EstadoMenu& m) {
              return std::make_unique<TelaDeEscolha>(m.TexC1, m.TexC2, m.TexC3, m.c1, m.c2);
          }},
-        {"tutorial", TamanhoDoTutorial, "Tutorial",
+        {"tutorial", TamanhoDoTutorial, "Tutorial", FigurasDoTutorial(),
          [](EstadoMenu&) { return std::make_unique<TelaDeLeitura<CenaTutorial>>(); }},
-        {"about", TamanhoDoSobre, "Sobre o Jogo",
+        {"about", TamanhoDoSobre, "Sobre o Jogo", FigurasDoSobre(),
          [](EstadoMenu&) { return std::make_unique<TelaDeLeitura<CenaSobre>>(); }},
     };
     for (const char* vez : {"", ", again"}) {
         for (const Tela_& t : telas) {
             const std::string nome = Tamanhos(t.nome, t.tamanho) + vez;
+            // As the screens open: their pictures decoded while the window opens.
+            std::optional<Recursos::Abertura> abertura;
             JanelaDeTela janela;
             std::unique_ptr<Tela> tela;
-            const double abre = Mede(nome, "open the window (AbreJanela)",
-                                     [&] { AbreJanela(janela, t.tamanho, t.titulo); });
+            const double abre = Mede(nome, "Abertura, open the window (AbreJanela)", [&] {
+                abertura.emplace(t.figuras);
+                AbreJanela(janela, t.tamanho, t.titulo);
+            });
             const double cria = Mede(nome, "the screen (its pictures, texts, state)",
                                      [&] { tela = t.cria(menu->estado); });
             const double desenha = Mede(nome, "first desenha", [&] { tela->desenha(janela); });

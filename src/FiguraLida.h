@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A picture decoded into memory and not yet a texture: what the resources decode (Recursos.h),
 // the read-ahead hands over from its thread (Preparo.h), and the cache checks against the file
@@ -28,12 +29,14 @@ struct Assinatura {
     bool operator!=(const Assinatura& outra) const { return !(*this == outra); }
 };
 
-// A picture decoded into memory, not yet a texture.
+// A picture decoded into memory, not yet a texture; or only its file's contents, read to be
+// decoded later, without the file.
 struct FiguraLida {
     sf::Image imagem;
-    bool lida = false;
+    bool lida = false; // decoded
     unsigned densidade = 1;
-    Assinatura assinatura; // taken before the file was read
+    Assinatura assinatura;      // taken before the file was read
+    std::vector<char> conteudo; // the file's bytes, where it is not decoded yet
 };
 
 } // namespace Recursos

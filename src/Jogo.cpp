@@ -281,6 +281,7 @@ std::vector<std::string> FigurasDoJogo() {
 }
 
 void TelaJogo(const sf::Texture& TexC1, const sf::Texture& TexC2, const sf::Texture& TexC3) {
+    const Recursos::Abertura abertura(FigurasDoJogo());
     JanelaDeTela window;
     if (!AbreJanela(window, TamanhoDoJogo, "Quirindal!")) {
         return; // it said why

@@ -204,6 +204,7 @@ std::vector<std::string> FigurasDaEscolha() {
 
 void TelaMudarCartas(sf::Texture& ImgC1, sf::Texture& ImgC2, sf::Texture& ImgC3, int& controle1,
                      int& controle2) {
+    const Recursos::Abertura abertura(FigurasDaEscolha());
     JanelaDeTela window;
     if (!AbreJanela(window, TamanhoDaEscolha, "Mudar Cartas")) {
         return; // it said why

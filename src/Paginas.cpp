@@ -8,6 +8,9 @@
 #include "Recursos.h"
 #include "Texto.h"
 
+#include <string>
+#include <vector>
+
 bool TrataEventoLeitura(const Evento& evento, sf::RenderWindow& janela) {
     if (evento.tipo == TipoDeEvento::Fechar) {
         janela.close();
@@ -81,7 +84,9 @@ void CenaSobre::desenha(sf::RenderTarget& janela) const {
 }
 
 namespace {
-template <class Cena> void AbreLeitura(Tamanho tamanho, const char* titulo) {
+template <class Cena>
+void AbreLeitura(const std::vector<std::string>& figuras, Tamanho tamanho, const char* titulo) {
+    const Recursos::Abertura abertura(figuras);
     JanelaDeTela window;
     if (!AbreJanela(window, tamanho, titulo)) {
         return; // it said why
@@ -91,9 +96,11 @@ template <class Cena> void AbreLeitura(Tamanho tamanho, const char* titulo) {
 }
 } // namespace
 
-void TelaTutorial() { AbreLeitura<CenaTutorial>(TamanhoDoTutorial, "Tutorial"); }
+void TelaTutorial() {
+    AbreLeitura<CenaTutorial>(FigurasDoTutorial(), TamanhoDoTutorial, "Tutorial");
+}
 
-void TelaSobreOJogo() { AbreLeitura<CenaSobre>(TamanhoDoSobre, "Sobre o Jogo"); }
+void TelaSobreOJogo() { AbreLeitura<CenaSobre>(FigurasDoSobre(), TamanhoDoSobre, "Sobre o Jogo"); }
 
 std::vector<std::string> FigurasDoTutorial() {
     return {Figuras::FundoDoTutorial, Figuras::FiguraDoTutorial};

@@ -10,8 +10,9 @@
 #include <iterator>
 #include <system_error>
 
-Preparo::Preparo(std::vector<std::string> jaAgora, std::vector<std::string> depois, Leitura leitura)
-    : le(std::move(leitura)),
+Preparo::Preparo(std::vector<std::string> jaAgora, std::vector<std::string> depois, Leitura leitura,
+                 Aviso aviso)
+    : le(std::move(leitura)), avisa(aviso == Aviso::Levanta),
       fila(std::make_move_iterator(jaAgora.begin()), std::make_move_iterator(jaAgora.end())),
       resto(std::make_move_iterator(depois.begin()), std::make_move_iterator(depois.end())) {
     // Before the thread exists: from here on nobody else writes to sf::err() unseen.
@@ -28,7 +29,7 @@ Preparo::~Preparo() {
     if (fio.joinable()) {
         fio.join();
     }
-    if (!prontas.empty()) {
+    if (avisa && !prontas.empty()) {
         Plataforma::BaixaAviso(); // nobody will take them now
     }
 }
@@ -91,7 +92,7 @@ void Preparo::trabalha() {
             const std::lock_guard<std::mutex> travado(trava);
             if (lida) {
                 // The window loop, blocked, wakes to take it.
-                if (prontas.empty()) {
+                if (avisa && prontas.empty()) {
                     Plataforma::LevantaAviso();
                 }
                 prontas.emplace_back(std::move(caminho), std::move(*lida));
@@ -111,7 +112,7 @@ std::optional<Preparo::Pronta> Preparo::toma(const std::string& caminho) {
         if (pronta != prontas.end()) {
             Pronta tomada = std::move(pronta->second);
             prontas.erase(pronta);
-            if (prontas.empty()) {
+            if (avisa && prontas.empty()) {
                 Plataforma::BaixaAviso();
             }
             travado.unlock();
@@ -145,7 +146,7 @@ std::optional<std::pair<std::string, Preparo::Pronta>> Preparo::tomaPronta() {
         }
         primeira = std::move(prontas.front());
         prontas.pop_front();
-        if (prontas.empty()) {
+        if (avisa && prontas.empty()) {
             Plataforma::BaixaAviso();
         }
     }

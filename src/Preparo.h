@@ -31,7 +31,8 @@
 // ahead and every picture is read when asked.
 //
 // While a picture read waits to be taken, the platform's aviso is raised
-// (Plataforma::LevantaAviso), so the window loop, blocked between passes, wakes for it.
+// (Plataforma::LevantaAviso), so the window loop, blocked between passes, wakes for it; unless
+// nobody's loop takes them (a screen opening takes its pictures as it is made, waiting for each).
 class Preparo {
   public:
     using Leitura = std::function<Recursos::FiguraLida(const std::string& caminho)>;
@@ -41,9 +42,12 @@ class Preparo {
         std::string recados; // what SFML wrote about it on the thread
     };
 
+    enum class Aviso { Levanta, Nenhum };
+
     // Reads the pictures with `le`, in order, on a thread of its own: `jaAgora` at once,
     // `depois` after continua().
-    Preparo(std::vector<std::string> jaAgora, std::vector<std::string> depois, Leitura le);
+    Preparo(std::vector<std::string> jaAgora, std::vector<std::string> depois, Leitura le,
+            Aviso aviso = Aviso::Levanta);
     // Asks the thread to stop (para) and waits for it: at most the picture at hand.
     ~Preparo();
     Preparo(const Preparo&) = delete;
@@ -69,6 +73,7 @@ class Preparo {
     void trabalha();
 
     const Leitura le;
+    const bool avisa;
     mutable std::mutex trava;
     std::condition_variable mudou;
     std::deque<std::string> fila;                       // not started yet, to read at once

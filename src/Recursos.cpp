@@ -16,9 +16,11 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <new>
 #include <ostream>
+#include <set>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -88,18 +90,22 @@ void NaoMostrada(const std::string& arquivo, sf::Vector2u tamanho, const char* p
 }
 
 // The one place a picture file is decoded, at `ampliacao` times its own size once held (2: it is
-// doubled). Refused before any pixel is decoded when its header states a side over
-// LadoMaximoDeFigura once held; a failure to allocate while decoding or doubling it means only
-// that it can't be shown. Either way it reads as a file that can't be read: false, `imagem` empty.
-bool DecodificaArquivo(sf::Image& imagem, const std::string& arquivo, unsigned ampliacao) {
-    const std::optional<sf::Vector2u> declarado = TamanhoDaFigura(arquivo);
+// doubled): from the file, or from its contents read before (`conteudo`). Refused before any pixel
+// is decoded when its header states a side over LadoMaximoDeFigura once held; a failure to
+// allocate while decoding or doubling it means only that it can't be shown. Either way it reads as
+// a file that can't be read: false, `imagem` empty.
+bool DecodificaArquivo(sf::Image& imagem, const std::string& arquivo, unsigned ampliacao,
+                       const std::vector<char>* conteudo = nullptr) {
+    const std::optional<sf::Vector2u> declarado =
+        conteudo != nullptr ? TamanhoDaFigura(*conteudo) : TamanhoDaFigura(arquivo);
     const unsigned limite = LadoMaximoDeFigura / ampliacao;
     if (declarado && (declarado->x > limite || declarado->y > limite)) {
         NaoMostrada(arquivo, *declarado, "grande demais", limite);
         return false;
     }
     try {
-        if (!Sfml::Carrega(imagem, arquivo)) {
+        if (!(conteudo != nullptr ? Sfml::Carrega(imagem, *conteudo)
+                                  : Sfml::Carrega(imagem, arquivo))) {
             return false;
         }
         if (ampliacao == 2 && imagem.getSize().x > 0 && imagem.getSize().y > 0) {
@@ -112,6 +118,59 @@ bool DecodificaArquivo(sf::Image& imagem, const std::string& arquivo, unsigned a
         return false;
     }
 }
+
+// The picture held at its density from the file its signature names: the 1x file or the 2x
+// version as they are, else the 1x file doubled; from the contents read before, where given.
+bool DecodificaAssinada(FiguraLida& f, const std::string& caminho,
+                        const std::vector<char>* conteudo) {
+    const bool doArquivo = f.densidade == 1 || f.assinatura.arquivo != caminho;
+    return DecodificaArquivo(f.imagem, f.assinatura.arquivo, doArquivo ? 1 : 2, conteudo) &&
+           f.imagem.getSize().x > 0 && f.imagem.getSize().y > 0;
+}
+
+// Past this a file is decoded ahead even where pictures wait as their contents: the game's own
+// are a few hundred kilobytes, and a file this large would hold nearly what its picture does.
+constexpr std::uintmax_t MaiorConteudoGuardado = 16u << 20;
+
+// The picture's file read whole, to be decoded later without the file; decoded now where it
+// can't be read so (missing, changed while read, too large to keep), SFML saying why it fails.
+FiguraLida LeConteudo(const std::string& caminho, unsigned densidade) {
+    FiguraLida f;
+    f.densidade = densidade;
+    f.assinatura = AssinaturaDe(caminho, densidade);
+    if (f.assinatura.existe && f.assinatura.tamanho > 0 &&
+        f.assinatura.tamanho <= MaiorConteudoGuardado) {
+        std::ifstream arquivo(f.assinatura.arquivo, std::ios::binary);
+        std::vector<char> conteudo(static_cast<std::size_t>(f.assinatura.tamanho));
+        if (arquivo.read(conteudo.data(), static_cast<std::streamsize>(conteudo.size())) &&
+            arquivo.peek() == std::ifstream::traits_type::eof()) {
+            f.conteudo = std::move(conteudo);
+            return f;
+        }
+    }
+    return Decodifica(caminho, densidade);
+}
+
+// The picture from its file's contents read before. Where they don't decode, the file is read
+// as if nothing had been read ahead, so SFML says why in its own words, naming the file: what it
+// says of contents in memory names none.
+FiguraLida DecodificaConteudo(const std::string& caminho, const FiguraLida& lida) {
+    FiguraLida f;
+    f.densidade = lida.densidade;
+    f.assinatura = lida.assinatura;
+    std::string semNome;
+    {
+        const Recados::Retidos retidos(semNome);
+        f.lida = DecodificaAssinada(f, caminho, &lida.conteudo);
+    }
+    return f.lida ? f : Decodifica(caminho, f.densidade);
+}
+
+// At density 1 a screen's pictures decode in a fraction of the time its window takes to open, so
+// those of the screens other than the menu wait read ahead as their files' contents, a tenth of
+// their decoded size or less, and are decoded while their screen's window opens (Abertura). At
+// density 2 they take several times as long as the window, and are read ahead decoded.
+bool DecodificaNaAbertura(unsigned densidade) { return densidade == 1; }
 
 // A sprite of a picture held at the run's density, shrunk back to the picture's 1x size.
 sf::Sprite NoTamanhoUmX(sf::Sprite figura) {
@@ -126,17 +185,24 @@ struct Guardada {
     Assinatura assinatura; // of the file it was read from
     std::string recados;   // SFML's messages from reading it ahead, for the first screen to show it
     bool feita = false;    // read, or tried
+    std::vector<char> conteudo; // not yet: the file's contents, read ahead, to decode
+};
+
+// A thread reading pictures, and the density it reads them at.
+struct EmLeitura {
+    Preparo* preparo = nullptr;
+    unsigned densidade = 1;
 };
 
 // What this room keeps, in one place: every picture and font kept for the run (the pictures per
-// density too: a test may draw at more than one scale in one run), and the read-ahead while a
-// Preparacao lives, which sets it and clears it.
+// density too: a test may draw at more than one scale in one run), the read-ahead while a
+// Preparacao lives and a screen's decoding while an Abertura lives, each set and cleared by it.
 struct Acervo {
     std::map<std::pair<std::string, unsigned>, Guardada> texturas;
     std::map<std::pair<std::string, unsigned>, sf::Image> pixels;
     std::map<std::string, sf::Font> fontes;
-    Preparo* preparo = nullptr;      // the one reading ahead now
-    unsigned densidadeDoPreparo = 1; // the density it reads at
+    EmLeitura preparacao;
+    EmLeitura abertura;
 };
 Acervo& OAcervo() {
     static Acervo acervo;
@@ -164,16 +230,41 @@ void FazTextura(Guardada& g, const FiguraLida& lida) {
     g.feita = true;
 }
 
-// The picture as it was read ahead if it was and its file is still the same, else read now.
+// What a thread read of the picture, if it did and its file is still the same.
+std::optional<Preparo::Pronta> TomaDe(const EmLeitura& leitura, const std::string& caminho,
+                                      unsigned densidade) {
+    if (leitura.preparo == nullptr || leitura.densidade != densidade) {
+        return std::nullopt;
+    }
+    std::optional<Preparo::Pronta> pronta = leitura.preparo->toma(caminho);
+    if (pronta && pronta->lida.assinatura != AssinaturaDe(caminho, densidade)) {
+        return std::nullopt;
+    }
+    return pronta;
+}
+
+// The picture as it was read ahead if it was and its file is still the same (decoded now if only
+// its contents were read), else read now.
 void LeDoPreparoOuDoArquivo(Guardada& g, const std::string& caminho, unsigned densidade) {
+    if (!g.conteudo.empty()) {
+        FiguraLida lida;
+        lida.densidade = densidade;
+        lida.assinatura = g.assinatura;
+        lida.conteudo = std::move(g.conteudo);
+        g.conteudo = {};
+        if (lida.assinatura == AssinaturaDe(caminho, densidade)) {
+            FazTextura(g, DecodificaConteudo(caminho, lida));
+            return;
+        }
+    }
     const Acervo& acervo = OAcervo();
-    if (acervo.preparo != nullptr && acervo.densidadeDoPreparo == densidade) {
-        if (std::optional<Preparo::Pronta> pronta = acervo.preparo->toma(caminho)) {
-            if (pronta->lida.assinatura == AssinaturaDe(caminho, densidade)) {
-                g.recados = std::move(pronta->recados);
-                FazTextura(g, pronta->lida);
-                return;
-            }
+    for (const EmLeitura* leitura : {&acervo.abertura, &acervo.preparacao}) {
+        if (std::optional<Preparo::Pronta> pronta = TomaDe(*leitura, caminho, densidade)) {
+            g.recados = std::move(pronta->recados);
+            FazTextura(g, pronta->lida.conteudo.empty()
+                              ? pronta->lida
+                              : DecodificaConteudo(caminho, pronta->lida));
+            return;
         }
     }
     FazTextura(g, Decodifica(caminho, densidade));
@@ -212,10 +303,7 @@ FiguraLida Decodifica(const std::string& caminho, unsigned densidade) {
     FiguraLida f;
     f.densidade = densidade;
     f.assinatura = AssinaturaDe(caminho, densidade);
-    // The file itself at 1x, or the 2x version; else the 1x file, doubled.
-    const bool doArquivo = densidade == 1 || f.assinatura.arquivo != caminho;
-    f.lida = DecodificaArquivo(f.imagem, f.assinatura.arquivo, doArquivo ? 1 : 2) &&
-             f.imagem.getSize().x > 0 && f.imagem.getSize().y > 0;
+    f.lida = DecodificaAssinada(f, caminho, nullptr);
     return f;
 }
 
@@ -286,21 +374,76 @@ const sf::Font& Fonte(const std::string& caminho) {
 
 Preparacao::Preparacao(std::vector<std::string> jaAgora, std::vector<std::string> depois) {
     const unsigned densidade = Densidade();
+    std::set<std::string> soOConteudo;
+    if (DecodificaNaAbertura(densidade)) {
+        soOConteudo.insert(depois.begin(), depois.end());
+    }
     preparo = std::make_unique<Preparo>(
         std::move(jaAgora), std::move(depois),
-        [densidade](const std::string& c) { return Decodifica(c, densidade); });
-    OAcervo().preparo = preparo.get();
-    OAcervo().densidadeDoPreparo = densidade;
+        [densidade, soOConteudo = std::move(soOConteudo)](const std::string& c) {
+            return soOConteudo.count(c) > 0 ? LeConteudo(c, densidade) : Decodifica(c, densidade);
+        });
+    OAcervo().preparacao = {preparo.get(), densidade};
 }
 
 Preparacao::~Preparacao() {
-    if (OAcervo().preparo == preparo.get()) {
-        OAcervo().preparo = nullptr;
+    if (OAcervo().preparacao.preparo == preparo.get()) {
+        OAcervo().preparacao = {};
+    }
+}
+
+Abertura::Abertura(const std::vector<std::string>& figuras) {
+    Acervo& acervo = OAcervo();
+    const unsigned densidade = Densidade();
+    auto lidas = std::make_shared<std::map<std::string, FiguraLida>>();
+    std::vector<std::string> nomes;
+    for (const std::string& caminho : figuras) {
+        const auto achada = acervo.texturas.find({caminho, densidade});
+        if (achada == acervo.texturas.end() || achada->second.feita ||
+            achada->second.conteudo.empty() || lidas->count(caminho) > 0) {
+            continue;
+        }
+        Guardada& g = achada->second;
+        FiguraLida& lida = (*lidas)[caminho];
+        lida.densidade = densidade;
+        lida.assinatura = g.assinatura;
+        lida.conteudo = std::move(g.conteudo);
+        g.conteudo = {};
+        nomes.push_back(caminho);
+    }
+    if (nomes.empty()) {
+        return;
+    }
+    conteudos = lidas;
+    // The screen takes each picture as it is made, waiting for it: no loop is told.
+    preparo = std::make_unique<Preparo>(
+        std::move(nomes), std::vector<std::string>(),
+        [lidas](const std::string& c) { return DecodificaConteudo(c, lidas->at(c)); },
+        Preparo::Aviso::Nenhum);
+    acervo.abertura = {preparo.get(), densidade};
+}
+
+Abertura::~Abertura() {
+    if (!preparo) {
+        return;
+    }
+    Acervo& acervo = OAcervo();
+    if (acervo.abertura.preparo == preparo.get()) {
+        acervo.abertura = {};
+    }
+    preparo.reset();
+    // What the screen didn't take waits as it did, for the next opening.
+    for (auto& [caminho, lida] : *conteudos) {
+        Guardada& g = acervo.texturas[{caminho, lida.densidade}];
+        if (!g.feita && g.conteudo.empty()) {
+            g.assinatura = lida.assinatura;
+            g.conteudo = std::move(lida.conteudo);
+        }
     }
 }
 
 bool PreparacaoTerminada() {
-    const Preparo* preparo = OAcervo().preparo;
+    const Preparo* preparo = OAcervo().preparacao.preparo;
     return preparo == nullptr || preparo->vazio();
 }
 
@@ -308,21 +451,27 @@ void EsqueceFiguras() { OAcervo().texturas.clear(); }
 
 bool GuardaUmaPreparada() {
     Acervo& acervo = OAcervo();
-    if (acervo.preparo == nullptr) {
+    const EmLeitura& leitura = acervo.preparacao;
+    if (leitura.preparo == nullptr) {
         return false;
     }
-    acervo.preparo->continua();
-    std::optional<std::pair<std::string, Preparo::Pronta>> pronta = acervo.preparo->tomaPronta();
+    leitura.preparo->continua();
+    std::optional<std::pair<std::string, Preparo::Pronta>> pronta = leitura.preparo->tomaPronta();
     if (!pronta) {
         return false;
     }
     auto& [caminho, preparada] = *pronta;
-    Guardada& g = acervo.texturas[{caminho, acervo.densidadeDoPreparo}];
-    if (!g.feita && preparada.lida.assinatura == AssinaturaDe(caminho, acervo.densidadeDoPreparo)) {
+    Guardada& g = acervo.texturas[{caminho, leitura.densidade}];
+    if (!g.feita && preparada.lida.assinatura == AssinaturaDe(caminho, leitura.densidade)) {
         g.recados = std::move(preparada.recados);
-        // What making its texture has to say waits for the screen too.
-        const Recados::Retidos retidos(g.recados);
-        FazTextura(g, preparada.lida);
+        if (!preparada.lida.conteudo.empty()) {
+            g.assinatura = preparada.lida.assinatura;
+            g.conteudo = std::move(preparada.lida.conteudo); // decoded as its screen opens
+        } else {
+            // What making its texture has to say waits for the screen too.
+            const Recados::Retidos retidos(g.recados);
+            FazTextura(g, preparada.lida);
+        }
     }
     return true;
 }

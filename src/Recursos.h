@@ -11,6 +11,7 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,7 +23,10 @@ class Preparo;
 // in one cache; a file that cannot be read is reported once by SFML on stderr and stays empty.
 // While the menu runs, the pictures of every screen are read ahead on a thread of their own
 // (Preparacao), so that no screen reads a file between the click that opens it and its first
-// frame; the textures are made here, on the main thread, from what that thread decoded.
+// frame; the textures are made here, on the main thread, from what that thread decoded. At 1x the
+// other screens' pictures are read ahead as their files' contents only, and decoded on a thread
+// while their screen's window opens (Abertura): until a screen is opened, its pictures hold a
+// tenth of the memory.
 //
 // A picture lives in one of three ways, and each caller says which by what it asks for:
 //  - kept for the run (Textura, Pixels, Fonte): what frames draw, each screen's pictures and the
@@ -81,7 +85,8 @@ const sf::Font& Fonte(const std::string& caminho);
 const sf::Image& Pixels(const std::string& caminho);
 
 // While one lives, the pictures named (1x names) are decoded ahead, in order, on a thread of
-// its own: `jaAgora` at once, `depois` from the first GuardaUmaPreparada() on. Whatever the
+// its own: `jaAgora` at once, `depois` from the first GuardaUmaPreparada() on (at 1x only their
+// files' contents are read, for an Abertura to decode). Whatever the
 // thread has not reached is read as before when a screen asks for it. Going out of scope stops
 // the thread after the picture at hand and waits for it. One at a time; the menu keeps one
 // while it runs.
@@ -93,6 +98,22 @@ class Preparacao {
     Preparacao& operator=(const Preparacao&) = delete;
 
   private:
+    std::unique_ptr<Preparo> preparo;
+};
+
+// While one lives, a screen is opening: those of its pictures (1x names) that wait read ahead as
+// their files' contents are decoded on a thread of its own, while its window opens, and the
+// screen takes them as it is made. Made before the screen's window; the window's loop is not
+// told of them. What the screen didn't take waits as before once it goes.
+class Abertura {
+  public:
+    explicit Abertura(const std::vector<std::string>& figuras);
+    ~Abertura();
+    Abertura(const Abertura&) = delete;
+    Abertura& operator=(const Abertura&) = delete;
+
+  private:
+    std::shared_ptr<std::map<std::string, FiguraLida>> conteudos;
     std::unique_ptr<Preparo> preparo;
 };
 

@@ -69,8 +69,6 @@ TEST_F(MenuNaJanela, ControleDeFecharFecha) {
 // --- Tutorial and about screens --------------------------------------------------------------
 
 namespace {
-const sf::Color FundoTutorial(30, 30, 30), FiguraTutorial(100, 100, 180), FundoSobre(235, 225, 200);
-
 // One frame of a reading page, read back.
 template <class Cena> sf::Image Pagina(unsigned largura, unsigned altura, const char* titulo) {
     JanelaDeTela janela;
@@ -103,11 +101,11 @@ TEST(Leitura, TextosComSuasLinhas) {
 
 TEST(Leitura, TutorialFundoFiguraETextoBranco) {
     const sf::Image imagem = Pagina<CenaTutorial>(800, 600, "Tutorial");
-    EXPECT_TRUE(CorEm(imagem, 100, 100, FundoTutorial));
-    EXPECT_TRUE(CorEm(imagem, 199, 100, FundoTutorial));
-    EXPECT_TRUE(CorEm(imagem, 200, 0, FiguraTutorial));
-    EXPECT_TRUE(CorEm(imagem, 599, 249, FiguraTutorial));
-    EXPECT_TRUE(CorEm(imagem, 600, 100, FundoTutorial));
+    EXPECT_TRUE(CorEm(imagem, 100, 100, Cores::FundoTutorial));
+    EXPECT_TRUE(CorEm(imagem, 199, 100, Cores::FundoTutorial));
+    EXPECT_TRUE(CorEm(imagem, 200, 0, Cores::FiguraTutorial));
+    EXPECT_TRUE(CorEm(imagem, 599, 249, Cores::FiguraTutorial));
+    EXPECT_TRUE(CorEm(imagem, 600, 100, Cores::FundoTutorial));
     // Ten lines of white text from y = 250 down; none above it, left of the picture.
     EXPECT_EQ(ContaCor(imagem, {0, 0, 200, 250}, sf::Color::White, 60), 0);
     EXPECT_GT(ContaCor(imagem, {5, 250, 795, 30}, sf::Color::White, 60), 200);
@@ -117,7 +115,7 @@ TEST(Leitura, TutorialFundoFiguraETextoBranco) {
 
 TEST(Leitura, SobreFundoETextoPreto) {
     const sf::Image imagem = Pagina<CenaSobre>(600, 375, "Sobre o Jogo");
-    EXPECT_TRUE(CorEm(imagem, 595, 200, FundoSobre));
+    EXPECT_TRUE(CorEm(imagem, 595, 200, Cores::FundoSobre));
     // First line: the name alone, pushed right by its spaces.
     EXPECT_EQ(ContaCor(imagem, {0, 0, 250, 17}, sf::Color::Black, 80), 0);
     EXPECT_GT(ContaCor(imagem, {250, 0, 120, 17}, sf::Color::Black, 80), 30);

@@ -11,8 +11,6 @@
 #include <vector>
 
 namespace {
-const sf::Color FundoEscolha(90, 60, 30);
-
 // Where picture n is drawn, and a click point well inside its box.
 sf::Vector2i CantoDaFigura(int n) {
     const int colunas[] = {24, 175, 326, 477, 628};
@@ -100,16 +98,16 @@ TEST_F(EscolhaNaJanela, PrimeiraAberturaMostraAsFigurasDoSegundoETerceiroDeCosta
     const sf::Image imagem = Desenho();
     EsperaGaleria(Galeria(imagem),
                   {false, true, true, false, false, false, false, false, false, false});
-    EXPECT_TRUE(CorEm(imagem, 5, 100, FundoEscolha));
-    EXPECT_TRUE(CorEm(imagem, 750, 660, FundoEscolha));
+    EXPECT_TRUE(CorEm(imagem, 5, 100, Cores::FundoEscolha));
+    EXPECT_TRUE(CorEm(imagem, 750, 660, Cores::FundoEscolha));
     // Each picture whole at its own place: the white border at its corners, background beside.
     for (int n : {1, 5, 6, 10}) {
         const sf::Vector2i c = CantoDaFigura(n);
         const auto x = static_cast<unsigned>(c.x), y = static_cast<unsigned>(c.y);
         EXPECT_TRUE(CorEm(imagem, x, y, Cores::Borda)) << "picture " << n;
         EXPECT_TRUE(CorEm(imagem, x + 100, y + 136, Cores::Borda)) << "picture " << n;
-        EXPECT_TRUE(CorEm(imagem, x - 1, y + 68, FundoEscolha)) << "picture " << n;
-        EXPECT_TRUE(CorEm(imagem, x + 101, y + 68, FundoEscolha)) << "picture " << n;
+        EXPECT_TRUE(CorEm(imagem, x - 1, y + 68, Cores::FundoEscolha)) << "picture " << n;
+        EXPECT_TRUE(CorEm(imagem, x + 101, y + 68, Cores::FundoEscolha)) << "picture " << n;
     }
     // The red prompt: one line of text at the top.
     EXPECT_GT(ContaCor(imagem, {50, 0, 300, 30}, sf::Color::Red, 40), 100);

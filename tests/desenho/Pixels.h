@@ -22,6 +22,10 @@ const sf::Color Botao(230, 230, 230);
 const sf::Color FundoMenu(20, 20, 90);
 const sf::Color Mesa(60, 120, 60);
 const sf::Color Borda(255, 255, 255);
+const sf::Color FundoEscolha(90, 60, 30);
+const sf::Color FundoTutorial(30, 30, 30);
+const sf::Color FiguraTutorial(100, 100, 180);
+const sf::Color FundoSobre(235, 225, 200);
 // The ten selectable pictures, picture 1 first.
 const sf::Color Figuras[10] = {{200, 40, 40},  {40, 160, 40},  {40, 40, 200}, {200, 200, 40},
                                {40, 200, 200}, {200, 40, 200}, {120, 60, 20}, {20, 120, 60},

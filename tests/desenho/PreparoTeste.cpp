@@ -32,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -286,6 +287,9 @@ void PreparaTudo() {
     }
 }
 
+// A point of a screen in 1x pixels, in the device pixels of its frame at this scale.
+unsigned Em(unsigned umX, double escala) { return static_cast<unsigned>(umX * escala); }
+
 // The first frame of a screen, read back.
 sf::Image PrimeiroQuadro(Tela& tela, Tamanho tamanho) {
     JanelaDeTela janela;
@@ -295,7 +299,10 @@ sf::Image PrimeiroQuadro(Tela& tela, Tamanho tamanho) {
 }
 } // namespace
 
-// At 1x and at 2x: once the menu has read ahead, no screen opens a file to show its first frame.
+// At 1x and at 2x: once the menu has read ahead, no screen opens a file to show its first frame,
+// and each shows its pictures; whether it is opened as the game does, its pictures decoded while
+// its window opens (Recursos::Abertura, a first one dropped as by a window that didn't open), or
+// made without, each picture then decoded as the screen asks for it.
 // In a folder of its own: a picture given a new time between its reading ahead and its screen
 // is read again, as it must be (a player's new art shows), so another run rewriting the shared
 // folder's pictures, even with the same bytes, made a screen open its file here (seen under
@@ -303,9 +310,12 @@ sf::Image PrimeiroQuadro(Tela& tela, Tamanho tamanho) {
 TEST(Preparacao, TelasAbremSemLerArquivo) {
     const MesaPropria mesa;
     for (const double escala : {1.0, 2.0}) {
-        Escala::Define(escala);
-        Recursos::EsqueceFiguras();
-        {
+        for (const bool comoOJogo : {true, false}) {
+            const std::string caso =
+                std::string(comoOJogo ? "as the game opens it" : "made alone") + " at " +
+                std::to_string(escala);
+            Escala::Define(escala);
+            Recursos::EsqueceFiguras();
             const Recursos::Preparacao preparacao(FigurasDoMenu(), FigurasDasTelas());
             JanelaDeTela janelaDoMenu;
             AbreJanela(janelaDoMenu, TamanhoDoMenu, "menu");
@@ -313,23 +323,54 @@ TEST(Preparacao, TelasAbremSemLerArquivo) {
             menu.estado.carregaCartasPadrao();
             menu.desenha(janelaDoMenu);
             PreparaTudo();
+            EstadoMenu& e = menu.estado;
             const NomesAbertos abertos;
-            TelaDoJogo jogo(menu.estado.TexC1, menu.estado.TexC2, menu.estado.TexC3);
-            PrimeiroQuadro(jogo, TamanhoDoJogo);
-            TelaDeEscolha escolha(menu.estado.TexC1, menu.estado.TexC2, menu.estado.TexC3,
-                                  menu.estado.c1, menu.estado.c2);
-            PrimeiroQuadro(escolha, TamanhoDaEscolha);
-            TelaDeLeitura<CenaTutorial> tutorial;
-            PrimeiroQuadro(tutorial, TamanhoDoTutorial);
-            TelaDeLeitura<CenaSobre> sobre;
-            const sf::Image pagina = PrimeiroQuadro(sobre, TamanhoDoSobre);
+            const auto abre = [&](const std::vector<std::string>& figuras, auto faz,
+                                  Tamanho tamanho) {
+                std::optional<Recursos::Abertura> abertura;
+                if (comoOJogo) {
+                    { const Recursos::Abertura semJanela(figuras); } // nothing took them
+                    abertura.emplace(figuras);
+                }
+                auto tela = faz();
+                return PrimeiroQuadro(*tela, tamanho);
+            };
+            const sf::Image mesaDoJogo = abre(
+                FigurasDoJogo(),
+                [&] { return std::make_unique<TelaDoJogo>(e.TexC1, e.TexC2, e.TexC3); },
+                TamanhoDoJogo);
+            const sf::Image escolha = abre(
+                FigurasDaEscolha(),
+                [&] {
+                    return std::make_unique<TelaDeEscolha>(e.TexC1, e.TexC2, e.TexC3, e.c1, e.c2);
+                },
+                TamanhoDaEscolha);
+            const sf::Image tutorial = abre(
+                FigurasDoTutorial(), [] { return std::make_unique<TelaDeLeitura<CenaTutorial>>(); },
+                TamanhoDoTutorial);
+            const sf::Image sobre = abre(
+                FigurasDoSobre(), [] { return std::make_unique<TelaDeLeitura<CenaSobre>>(); },
+                TamanhoDoSobre);
             for (const std::string& nome : abertos.lista()) {
-                EXPECT_EQ(nome.find("Imagens/"), std::string::npos) << nome << " at " << escala;
+                EXPECT_EQ(nome.find("Imagens/"), std::string::npos) << nome << ", " << caso;
             }
-            EXPECT_TRUE(CorEm(pagina, 595, 200, sf::Color(235, 225, 200))) << "at " << escala;
+            EXPECT_TRUE(CorEm(mesaDoJogo, Em(289, escala), Em(168, escala), Cores::Mesa)) << caso;
+            EXPECT_TRUE(CorEm(mesaDoJogo, Em(100 + 50, escala), Em(368, escala), Cores::Verso))
+                << caso;
+            EXPECT_TRUE(CorEm(mesaDoJogo, Em(696 + 50, escala), Em(368, escala), Cores::Coringa))
+                << caso;
+            EXPECT_TRUE(CorEm(escolha, Em(5, escala), Em(100, escala), Cores::FundoEscolha))
+                << caso;
+            EXPECT_TRUE(CorEm(tutorial, Em(100, escala), Em(100, escala), Cores::FundoTutorial))
+                << caso;
+            EXPECT_TRUE(CorEm(tutorial, Em(200, escala), Em(0, escala), Cores::FiguraTutorial))
+                << caso;
+            EXPECT_TRUE(CorEm(sobre, Em(595, escala), Em(200, escala), Cores::FundoSobre)) << caso;
+            // Nothing the screens' openings read is left for the menu's loop to wake for.
+            EXPECT_NE(Plataforma::Espera(sf::Time::Zero), Plataforma::Despertar::Aviso) << caso;
         }
-        Recursos::EsqueceFiguras();
     }
+    Recursos::EsqueceFiguras();
     Escala::Define(1.0);
 }
 
@@ -343,6 +384,7 @@ TEST(Preparacao, FiguraTrocadaNoDiscoApareceNaProximaAbertura) {
         PreparaTudo();
         // Changed after it was read ahead: read again when the page opens.
         fundo.solida(800, 600, Nova);
+        const Recursos::Abertura comoOJogo(FigurasDoTutorial());
         TelaDeLeitura<CenaTutorial> tutorial;
         EXPECT_TRUE(CorEm(PrimeiroQuadro(tutorial, TamanhoDoTutorial), 100, 100, Nova));
     }
@@ -365,6 +407,7 @@ TEST(Preparacao, FiguraIlegivelRelatadaQuandoATelaAMostra) {
         PreparaTudo();
         EXPECT_EQ(erros.vezes("Imagens/Sj.jpg"), 0);
         for (int abertura = 0; abertura < 2; ++abertura) {
+            const Recursos::Abertura comoOJogo(FigurasDoSobre());
             TelaDeLeitura<CenaSobre> sobre;
             PrimeiroQuadro(sobre, TamanhoDoSobre);
             EXPECT_EQ(erros.vezes("Imagens/Sj.jpg"), 1) << "opening " << abertura;

@@ -7,6 +7,7 @@
 #include "PastaPropria.h"
 #include "Recursos.h"
 #include "Sfml.h"
+#include "TamanhoDaFigura.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/System/Err.hpp>
@@ -16,8 +17,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using Recursos::Decodifica;
@@ -102,6 +105,12 @@ TEST_F(Figuras, GrandesDemaisRecusadasPeloCabecalho) {
             lido =
                 salva(p.stem().string() + "@2x" + p.extension().string(), c.emDobro.x, c.emDobro.y);
         }
+        // The header states the same size read from the file and from its contents in memory.
+        std::ifstream arquivo(lido, std::ios::binary);
+        const std::vector<char> conteudo((std::istreambuf_iterator<char>(arquivo)),
+                                         std::istreambuf_iterator<char>());
+        ASSERT_TRUE(TamanhoDaFigura(lido).has_value()) << c.caso;
+        EXPECT_EQ(TamanhoDaFigura(conteudo), TamanhoDaFigura(lido)) << c.caso;
         const ErrosOuvidos erros;
         const FiguraLida f = Decodifica(umX, c.densidade);
         const bool recusada = c.lida.x == 0;
