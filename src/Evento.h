@@ -12,17 +12,18 @@ enum class TipoDeEvento {
     CliqueEsquerdo, // the left button pressed at `posicao`
     Voltou,         // focus gained or size changed: what the window shows may be gone
     Entrou,         // the pointer came into the window
-    Mexeu,          // any other input: pointer moved or left, another button, a key, the wheel
+    Moveu,          // the pointer moved within the window, to `posicao`
+    Mexeu,          // any other input: pointer left, another button, a key, the wheel
     Outro,          // nothing the game heeds
 };
 
 struct Evento {
     TipoDeEvento tipo = TipoDeEvento::Outro;
-    sf::Vector2f posicao; // for clicks: in the screen's own 1x coordinates (its window's view)
+    sf::Vector2f posicao; // for clicks and moves: in the screen's own 1x coordinates (its view)
 
     // The player did something: moved the pointer, pressed a button or a key.
     bool ehEntrada() const {
         return tipo == TipoDeEvento::CliqueEsquerdo || tipo == TipoDeEvento::Entrou ||
-               tipo == TipoDeEvento::Mexeu;
+               tipo == TipoDeEvento::Moveu || tipo == TipoDeEvento::Mexeu;
     }
 };

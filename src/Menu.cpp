@@ -117,7 +117,37 @@ bool TrataEventoMenu(const Evento& evento, sf::RenderWindow& janela, EstadoMenu&
     return false;
 }
 
+namespace {
+// The pictures of the screen a button opens; none for "Sair" and outside the buttons.
+std::vector<std::string> FigurasDoBotao(Botao botao) {
+    switch (botao) {
+    case Botao::Jogar:
+        return FigurasDoJogo();
+    case Botao::Tutorial:
+        return FigurasDoTutorial();
+    case Botao::MudarCartas:
+        return FigurasDaEscolha();
+    case Botao::SobreOJogo:
+        return FigurasDoSobre();
+    case Botao::Sair:
+    case Botao::Nenhum:
+        break;
+    }
+    return {};
+}
+} // namespace
+
 bool TelaDoMenu::trataEvento(const Evento& evento, sf::RenderWindow& janela) {
+    if (evento.tipo == TipoDeEvento::Moveu) {
+        // A hand on its way to a button: that screen's pictures decode before the click.
+        const Botao botao = BotaoEm(evento.posicao.x, evento.posicao.y);
+        if (static_cast<int>(botao) != botaoAdiantado) {
+            adiantada.reset();
+            adiantada.emplace(FigurasDoBotao(botao));
+            botaoAdiantado = static_cast<int>(botao);
+        }
+        return false;
+    }
     return TrataEventoMenu(evento, janela, estado);
 }
 

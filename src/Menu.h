@@ -4,11 +4,13 @@
 #pragma once
 
 #include "Laco.h"
+#include "Recursos.h"
 #include "Texto.h"
 
 #include <SFML/Graphics.hpp>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,10 @@ class TelaDoMenu : public Tela {
   private:
     const CenaMenu cena;
     bool mostrou = false;
+    // The pictures of the screen whose button is under the pointer, decoded meanwhile, for the
+    // click that may come; the button they are for.
+    std::optional<Recursos::Abertura> adiantada;
+    int botaoAdiantado = -1;
 };
 
 // The menu's pictures (1x names), in the order its first frame wants them.

@@ -196,13 +196,14 @@ struct EmLeitura {
 
 // What this room keeps, in one place: every picture and font kept for the run (the pictures per
 // density too: a test may draw at more than one scale in one run), the read-ahead while a
-// Preparacao lives and a screen's decoding while an Abertura lives, each set and cleared by it.
+// Preparacao lives and the decoding of every Abertura living (the screen opening, and the one
+// the menu may hold for the button under the pointer), each set and cleared by it.
 struct Acervo {
     std::map<std::pair<std::string, unsigned>, Guardada> texturas;
     std::map<std::pair<std::string, unsigned>, sf::Image> pixels;
     std::map<std::string, sf::Font> fontes;
     EmLeitura preparacao;
-    EmLeitura abertura;
+    std::vector<EmLeitura> aberturas;
 };
 Acervo& OAcervo() {
     static Acervo acervo;
@@ -258,7 +259,12 @@ void LeDoPreparoOuDoArquivo(Guardada& g, const std::string& caminho, unsigned de
         }
     }
     const Acervo& acervo = OAcervo();
-    for (const EmLeitura* leitura : {&acervo.abertura, &acervo.preparacao}) {
+    std::vector<const EmLeitura*> leituras;
+    for (const EmLeitura& abertura : acervo.aberturas) {
+        leituras.push_back(&abertura);
+    }
+    leituras.push_back(&acervo.preparacao);
+    for (const EmLeitura* leitura : leituras) {
         if (std::optional<Preparo::Pronta> pronta = TomaDe(*leitura, caminho, densidade)) {
             g.recados = std::move(pronta->recados);
             FazTextura(g, pronta->lida.conteudo.empty()
@@ -420,7 +426,7 @@ Abertura::Abertura(const std::vector<std::string>& figuras) {
         std::move(nomes), std::vector<std::string>(),
         [lidas](const std::string& c) { return DecodificaConteudo(c, lidas->at(c)); },
         Preparo::Aviso::Nenhum);
-    acervo.abertura = {preparo.get(), densidade};
+    acervo.aberturas.push_back({preparo.get(), densidade});
 }
 
 Abertura::~Abertura() {
@@ -428,9 +434,10 @@ Abertura::~Abertura() {
         return;
     }
     Acervo& acervo = OAcervo();
-    if (acervo.abertura.preparo == preparo.get()) {
-        acervo.abertura = {};
-    }
+    acervo.aberturas.erase(
+        std::remove_if(acervo.aberturas.begin(), acervo.aberturas.end(),
+                       [&](const EmLeitura& a) { return a.preparo == preparo.get(); }),
+        acervo.aberturas.end());
     preparo.reset();
     // What the screen didn't take waits as it did, for the next opening.
     for (auto& [caminho, lida] : *conteudos) {

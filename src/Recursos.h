@@ -101,10 +101,11 @@ class Preparacao {
     std::unique_ptr<Preparo> preparo;
 };
 
-// While one lives, a screen is opening: those of its pictures (1x names) that wait read ahead as
-// their files' contents are decoded on a thread of its own, while its window opens, and the
-// screen takes them as it is made. Made before the screen's window; the window's loop is not
-// told of them. What the screen didn't take waits as before once it goes.
+// While one lives, a screen is about to open: those of its pictures (1x names) that wait read
+// ahead as their files' contents are decoded on a thread of its own, and the screen takes them
+// as it is made. Made before the screen's window, which opens meanwhile; and by the menu for the
+// button under the pointer, before the click. No loop is told of them. What no screen took waits
+// as before once it goes.
 class Abertura {
   public:
     explicit Abertura(const std::vector<std::string>& figuras);

@@ -26,6 +26,8 @@ Evento Traduz(const sf::Event& e) {
     case sf::Event::MouseEntered:
         return {TipoDeEvento::Entrou, {}};
     case sf::Event::MouseMoved:
+        return {TipoDeEvento::Moveu,
+                sf::Vector2f(static_cast<float>(e.mouseMove.x), static_cast<float>(e.mouseMove.y))};
     case sf::Event::MouseLeft:
     case sf::Event::MouseButtonReleased:
     case sf::Event::MouseWheelScrolled:

@@ -24,11 +24,13 @@ Evento Traduz(const sf::Event& e) {
     if (e.is<sf::Event::MouseEntered>()) {
         return {TipoDeEvento::Entrou, {}};
     }
+    if (const auto* moveu = e.getIf<sf::Event::MouseMoved>()) {
+        return {TipoDeEvento::Moveu, sf::Vector2f(moveu->position)};
+    }
     // Raw motion is left out: it comes beside MouseMoved, and also from outside the window.
-    if (e.is<sf::Event::MouseMoved>() || e.is<sf::Event::MouseLeft>() ||
-        e.is<sf::Event::MouseButtonReleased>() || e.is<sf::Event::MouseWheelScrolled>() ||
-        e.is<sf::Event::KeyPressed>() || e.is<sf::Event::KeyReleased>() ||
-        e.is<sf::Event::TextEntered>()) {
+    if (e.is<sf::Event::MouseLeft>() || e.is<sf::Event::MouseButtonReleased>() ||
+        e.is<sf::Event::MouseWheelScrolled>() || e.is<sf::Event::KeyPressed>() ||
+        e.is<sf::Event::KeyReleased>() || e.is<sf::Event::TextEntered>()) {
         return {TipoDeEvento::Mexeu, {}};
     }
     return {TipoDeEvento::Outro, {}};

@@ -45,7 +45,8 @@ class Macaco {
             return DeTipo(outros[sorteia(0, 2)]);
         }
         if (tipo < 160) {
-            return Mexida(sorteia(0, largura), sorteia(0, altura));
+            const int x = sorteia(0, largura), y = sorteia(0, altura);
+            return sorteia(0, 1) == 0 ? Movida(x, y) : Mexida(x, y);
         }
         // Two clicks in three with the left button, the others with another.
         const int x = coordenada(xs, largura), y = coordenada(ys, altura);

@@ -83,4 +83,5 @@ Evento Em(TipoDeEvento tipo, int x, int y) {
 Evento CliqueEm(int x, int y) { return Em(TipoDeEvento::CliqueEsquerdo, x, y); }
 Evento Fechar() { return DeTipo(TipoDeEvento::Fechar); }
 Evento Mexida(int x, int y) { return Em(TipoDeEvento::Mexeu, x, y); }
+Evento Movida(int x, int y) { return Em(TipoDeEvento::Moveu, x, y); }
 Evento DeTipo(TipoDeEvento tipo) { return Em(tipo, 0, 0); }

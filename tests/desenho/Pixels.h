@@ -63,6 +63,8 @@ sf::Texture TexturaSolida(unsigned largura, unsigned altura, sf::Color cor);
 // Events as the window loop hands them to a screen.
 Evento CliqueEm(int x, int y);
 Evento Fechar();
-// Input that is not a left click: a right click, a key, the pointer moving.
+// Input that is not a left click nor a move: a right click, a key, the pointer leaving.
 Evento Mexida(int x = 0, int y = 0);
+// The pointer moved to (x, y).
+Evento Movida(int x, int y);
 Evento DeTipo(TipoDeEvento tipo);

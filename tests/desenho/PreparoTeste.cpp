@@ -374,6 +374,49 @@ TEST(Preparacao, TelasAbremSemLerArquivo) {
     Escala::Define(1.0);
 }
 
+// At 1x a hand on a menu button decodes that screen's pictures before the click, and moving on
+// gives them back: whichever button it rested on, each screen then opens as the game opens it,
+// reading no file and showing its pictures, and nothing is left for the menu's loop to wake for.
+TEST(Preparacao, MenuDecodificaATelaSobOPonteiro) {
+    const MesaPropria mesa;
+    Recursos::EsqueceFiguras();
+    {
+        const Recursos::Preparacao preparacao(FigurasDoMenu(), FigurasDasTelas());
+        JanelaDeTela janelaDoMenu;
+        AbreJanela(janelaDoMenu, TamanhoDoMenu, "menu");
+        TelaDoMenu menu;
+        menu.estado.carregaCartasPadrao();
+        menu.desenha(janelaDoMenu);
+        PreparaTudo();
+        const NomesAbertos abertos;
+        // Over "Tutorial", between the buttons, over "Jogar", along it, and then the click.
+        for (const int y : {220, 170, 120, 125}) {
+            EXPECT_FALSE(menu.trataEvento(Movida(400, y), janelaDoMenu)) << y;
+        }
+        EstadoMenu& e = menu.estado;
+        sf::Image mesaDoJogo, tutorial;
+        {
+            const Recursos::Abertura comoOJogo(FigurasDoJogo());
+            TelaDoJogo jogo(e.TexC1, e.TexC2, e.TexC3);
+            mesaDoJogo = PrimeiroQuadro(jogo, TamanhoDoJogo);
+        }
+        {
+            const Recursos::Abertura comoOJogo(FigurasDoTutorial());
+            TelaDeLeitura<CenaTutorial> leitura;
+            tutorial = PrimeiroQuadro(leitura, TamanhoDoTutorial);
+        }
+        for (const std::string& nome : abertos.lista()) {
+            EXPECT_EQ(nome.find("Imagens/"), std::string::npos) << nome;
+        }
+        EXPECT_TRUE(CorEm(mesaDoJogo, 289, 168, Cores::Mesa));
+        EXPECT_TRUE(CorEm(mesaDoJogo, 696 + 50, 368, Cores::Coringa));
+        EXPECT_TRUE(CorEm(tutorial, 100, 100, Cores::FundoTutorial));
+        EXPECT_TRUE(CorEm(tutorial, 200, 0, Cores::FiguraTutorial));
+        EXPECT_NE(Plataforma::Espera(sf::Time::Zero), Plataforma::Despertar::Aviso);
+    }
+    Recursos::EsqueceFiguras();
+}
+
 // A player's picture dropped in Imagens/ shows from the next opening, read ahead or not.
 TEST(Preparacao, FiguraTrocadaNoDiscoApareceNaProximaAbertura) {
     Recursos::EsqueceFiguras();

@@ -43,9 +43,10 @@ TEST(Ritmo, EntradaEncurtaOSonoPorUmMomento) {
         TipoDeEvento tipo;
         bool acorda;
     } casos[] = {
-        {TipoDeEvento::Mexeu, true},  {TipoDeEvento::CliqueEsquerdo, true},
-        {TipoDeEvento::Entrou, true}, {TipoDeEvento::Voltou, true},
-        {TipoDeEvento::Outro, false}, {TipoDeEvento::Fechar, false},
+        {TipoDeEvento::Mexeu, true},          {TipoDeEvento::Moveu, true},
+        {TipoDeEvento::CliqueEsquerdo, true}, {TipoDeEvento::Entrou, true},
+        {TipoDeEvento::Voltou, true},         {TipoDeEvento::Outro, false},
+        {TipoDeEvento::Fechar, false},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(static_cast<int>(caso.tipo));
@@ -121,9 +122,10 @@ TEST(Ritmo, FocoOuPonteiroQueEntraPedemQuadro) {
         TipoDeEvento tipo;
         bool pede;
     } casos[] = {
-        {TipoDeEvento::Voltou, true}, {TipoDeEvento::Entrou, true},
-        {TipoDeEvento::Mexeu, false}, {TipoDeEvento::CliqueEsquerdo, false},
-        {TipoDeEvento::Outro, false}, {TipoDeEvento::Fechar, false},
+        {TipoDeEvento::Voltou, true},          {TipoDeEvento::Entrou, true},
+        {TipoDeEvento::Mexeu, false},          {TipoDeEvento::Moveu, false},
+        {TipoDeEvento::CliqueEsquerdo, false}, {TipoDeEvento::Outro, false},
+        {TipoDeEvento::Fechar, false},
     };
     for (const auto& caso : casos) {
         EXPECT_EQ(Ritmo::podeTerApagado(De(caso.tipo)), caso.pede) << static_cast<int>(caso.tipo);
