@@ -86,6 +86,7 @@ ALVO_LEITURA_REPOUSO = 5.0  # ms, median, the same after 5 s with no input
 
 ESPERA = 30.0  # s, for anything the program should do on its own
 ALVO_PRIMEIRO_QUADRO = 1.5  # a window's first frame, at most this many bare windows'
+ALVO_INICIO_PISO = 1.10  # start to the menu's first frame, at most this many times the floor's
 # A person's first click on the menu comes a moment after it shows; screens are opened then,
 # one after the other, a little apart.
 PAUSA_ANTES_DO_CLIQUE = 2.0  # s
@@ -583,10 +584,11 @@ def secao_primeiro_quadro(b, repeticoes):
           "(VmRSS) %.1f MB;\n   runs, peak: %s" % (pico, residente, " ".join(
               "%.1f" % m[0] for m in memorias)))
     if all(a is None for a in ajudantes_fim):
-        print("   no thread of the program's own ended within %.0f s of its first frame (nothing "
-              "read ahead)" % ESPERA_PREPARO)
+        print("   no thread of the program's own ended within %.0f s of its first frame (it ended "
+              "before, or nothing was read ahead)" % ESPERA_PREPARO)
     else:
-        print("   pictures read ahead: the thread ended %s ms after start (each run)" % " ".join(
+        print("   pictures read ahead: the thread ended %s ms after start (each run; -: before the "
+              "menu's first frame)" % " ".join(
             "-" if a is None else "%.0f" % ms(a) for a in ajudantes_fim))
     print("\n2b. WHERE THE TIME TO FIRST FRAME GOES AT SCALE %g  (bench/abertura: one fresh "
           "process opens the\n    windows as the game does, each step timed inside it; every "
@@ -1337,6 +1339,14 @@ def main():
                 statistics.median(q.jogo), statistics.median(q.nua), q.razao_piso))
             if not q.ok():
                 acima.append("first frame at %gx %s (%s)" % (e, q.tela, q.abertura))
+        for q in linhas[:1]:  # the menu, from the program's start
+            sobre_o_piso = statistics.median(q.jogo) / statistics.median(q.piso)
+            ok = sobre_o_piso <= ALVO_INICIO_PISO
+            print("%-58s %8.2fx  <=%.2fx  %s  (%.0f ms, floor %.0f ms)" % (
+                "start to the menu at %gx over the floor" % e, sobre_o_piso, ALVO_INICIO_PISO,
+                "ok" if ok else "OVER", statistics.median(q.jogo), statistics.median(q.piso)))
+            if not ok:
+                acima.append("start to the menu at %gx over the floor" % e)
         if e in MEMORIA_ANTES:
             limite = MEMORIA_ANTES[e] * ALVO_MEMORIA
             ok = pico <= limite

@@ -287,6 +287,20 @@ void PreparaTudo() {
     }
 }
 
+// The menu as TelaMenu runs it, once it has read every screen's pictures ahead.
+struct MenuQueLeu {
+    MenuQueLeu() {
+        AbreJanela(janela, TamanhoDoMenu, "menu");
+        menu.emplace();
+        menu->estado.carregaCartasPadrao();
+        menu->desenha(janela);
+        PreparaTudo();
+    }
+    const Recursos::Preparacao preparacao{FigurasDoMenu(), FigurasDasTelas()};
+    JanelaDeTela janela;
+    std::optional<TelaDoMenu> menu;
+};
+
 // A point of a screen in 1x pixels, in the device pixels of its frame at this scale.
 unsigned Em(unsigned umX, double escala) { return static_cast<unsigned>(umX * escala); }
 
@@ -316,14 +330,8 @@ TEST(Preparacao, TelasAbremSemLerArquivo) {
                 std::to_string(escala);
             Escala::Define(escala);
             Recursos::EsqueceFiguras();
-            const Recursos::Preparacao preparacao(FigurasDoMenu(), FigurasDasTelas());
-            JanelaDeTela janelaDoMenu;
-            AbreJanela(janelaDoMenu, TamanhoDoMenu, "menu");
-            TelaDoMenu menu;
-            menu.estado.carregaCartasPadrao();
-            menu.desenha(janelaDoMenu);
-            PreparaTudo();
-            EstadoMenu& e = menu.estado;
+            MenuQueLeu menu;
+            EstadoMenu& e = menu.menu->estado;
             const NomesAbertos abertos;
             const auto abre = [&](const std::vector<std::string>& figuras, auto faz,
                                   Tamanho tamanho) {
@@ -381,19 +389,13 @@ TEST(Preparacao, MenuDecodificaATelaSobOPonteiro) {
     const MesaPropria mesa;
     Recursos::EsqueceFiguras();
     {
-        const Recursos::Preparacao preparacao(FigurasDoMenu(), FigurasDasTelas());
-        JanelaDeTela janelaDoMenu;
-        AbreJanela(janelaDoMenu, TamanhoDoMenu, "menu");
-        TelaDoMenu menu;
-        menu.estado.carregaCartasPadrao();
-        menu.desenha(janelaDoMenu);
-        PreparaTudo();
+        MenuQueLeu menu;
         const NomesAbertos abertos;
         // Over "Tutorial", between the buttons, over "Jogar", along it, and then the click.
         for (const int y : {220, 170, 120, 125}) {
-            EXPECT_FALSE(menu.trataEvento(Movida(400, y), janelaDoMenu)) << y;
+            EXPECT_FALSE(menu.menu->trataEvento(Movida(400, y), menu.janela)) << y;
         }
-        EstadoMenu& e = menu.estado;
+        EstadoMenu& e = menu.menu->estado;
         sf::Image mesaDoJogo, tutorial;
         {
             const Recursos::Abertura comoOJogo(FigurasDoJogo());
