@@ -142,8 +142,7 @@ bool TelaDoMenu::trataEvento(const Evento& evento, sf::RenderWindow& janela) {
         // A hand on its way to a button: that screen's pictures decode before the click.
         const Botao botao = BotaoEm(evento.posicao.x, evento.posicao.y);
         if (static_cast<int>(botao) != botaoAdiantado) {
-            adiantada.reset();
-            adiantada.emplace(FigurasDoBotao(botao));
+            adiantada.emplace(FigurasDoBotao(botao)); // the last button's given back first
             botaoAdiantado = static_cast<int>(botao);
         }
         return false;

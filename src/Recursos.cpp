@@ -188,6 +188,21 @@ struct Guardada {
     std::vector<char> conteudo; // not yet: the file's contents, read ahead, to decode
 };
 
+// The file's contents a kept picture waits with, taken out to be decoded (empty if none).
+FiguraLida TiraConteudo(Guardada& g, unsigned densidade) {
+    FiguraLida lida;
+    lida.densidade = densidade;
+    lida.assinatura = g.assinatura;
+    lida.conteudo = std::exchange(g.conteudo, {});
+    return lida;
+}
+
+// Contents read and not decoded: the kept picture waits with them, for its screen.
+void GuardaConteudo(Guardada& g, FiguraLida& lida) {
+    g.assinatura = lida.assinatura;
+    g.conteudo = std::exchange(lida.conteudo, {});
+}
+
 // A thread reading pictures, and the density it reads them at.
 struct EmLeitura {
     Preparo* preparo = nullptr;
@@ -248,32 +263,27 @@ std::optional<Preparo::Pronta> TomaDe(const EmLeitura& leitura, const std::strin
 // its contents were read), else read now.
 void LeDoPreparoOuDoArquivo(Guardada& g, const std::string& caminho, unsigned densidade) {
     if (!g.conteudo.empty()) {
-        FiguraLida lida;
-        lida.densidade = densidade;
-        lida.assinatura = g.assinatura;
-        lida.conteudo = std::move(g.conteudo);
-        g.conteudo = {};
+        const FiguraLida lida = TiraConteudo(g, densidade);
         if (lida.assinatura == AssinaturaDe(caminho, densidade)) {
             FazTextura(g, DecodificaConteudo(caminho, lida));
             return;
         }
     }
-    const Acervo& acervo = OAcervo();
-    std::vector<const EmLeitura*> leituras;
-    for (const EmLeitura& abertura : acervo.aberturas) {
-        leituras.push_back(&abertura);
-    }
-    leituras.push_back(&acervo.preparacao);
-    for (const EmLeitura* leitura : leituras) {
-        if (std::optional<Preparo::Pronta> pronta = TomaDe(*leitura, caminho, densidade)) {
+    const auto tomaDe = [&](const EmLeitura& leitura) {
+        std::optional<Preparo::Pronta> pronta = TomaDe(leitura, caminho, densidade);
+        if (pronta) {
             g.recados = std::move(pronta->recados);
             FazTextura(g, pronta->lida.conteudo.empty()
                               ? pronta->lida
                               : DecodificaConteudo(caminho, pronta->lida));
-            return;
         }
+        return pronta.has_value();
+    };
+    const Acervo& acervo = OAcervo();
+    if (std::none_of(acervo.aberturas.begin(), acervo.aberturas.end(), tomaDe) &&
+        !tomaDe(acervo.preparacao)) {
+        FazTextura(g, Decodifica(caminho, densidade));
     }
-    FazTextura(g, Decodifica(caminho, densidade));
 }
 
 // What SFML said about a picture read ahead, now that a screen shows it.
@@ -409,12 +419,7 @@ Abertura::Abertura(const std::vector<std::string>& figuras) {
             achada->second.conteudo.empty() || lidas->count(caminho) > 0) {
             continue;
         }
-        Guardada& g = achada->second;
-        FiguraLida& lida = (*lidas)[caminho];
-        lida.densidade = densidade;
-        lida.assinatura = g.assinatura;
-        lida.conteudo = std::move(g.conteudo);
-        g.conteudo = {};
+        (*lidas)[caminho] = TiraConteudo(achada->second, densidade);
         nomes.push_back(caminho);
     }
     if (nomes.empty()) {
@@ -443,8 +448,7 @@ Abertura::~Abertura() {
     for (auto& [caminho, lida] : *conteudos) {
         Guardada& g = acervo.texturas[{caminho, lida.densidade}];
         if (!g.feita && g.conteudo.empty()) {
-            g.assinatura = lida.assinatura;
-            g.conteudo = std::move(lida.conteudo);
+            GuardaConteudo(g, lida);
         }
     }
 }
@@ -472,8 +476,7 @@ bool GuardaUmaPreparada() {
     if (!g.feita && preparada.lida.assinatura == AssinaturaDe(caminho, leitura.densidade)) {
         g.recados = std::move(preparada.recados);
         if (!preparada.lida.conteudo.empty()) {
-            g.assinatura = preparada.lida.assinatura;
-            g.conteudo = std::move(preparada.lida.conteudo); // decoded as its screen opens
+            GuardaConteudo(g, preparada.lida); // decoded as its screen opens
         } else {
             // What making its texture has to say waits for the screen too.
             const Recados::Retidos retidos(g.recados);
