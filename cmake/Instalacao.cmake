@@ -11,7 +11,7 @@ include(GNUInstallDirs)
 option(QUIRINDAL_FONTES_DO_SISTEMA
   "Install Fontes/*.ttf as links to the same fonts of the system's font packages" OFF)
 option(QUIRINDAL_DOCUMENTOS
-  "Install the copyright file and the changelog (off where debhelper installs them)" ON)
+  "Install the changelog, the copyright summary and the licences (off where debhelper installs its own)" ON)
 
 # Installed folders are 755 whatever the umask or the modes of the checkout.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -118,13 +118,15 @@ add_custom_command(OUTPUT ${quirindal_gerados}/quirindal.6.gz
   DEPENDS ${quirindal_gerados}/quirindal.6 VERBATIM)
 add_custom_target(quirindal_documentos ALL DEPENDS ${quirindal_gerados}/quirindal.6.gz)
 install(FILES ${quirindal_gerados}/quirindal.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-# The copyright file and the changelog are the Debian package's; debhelper installs those there.
+# The upstream changelog (NEWS), the copyright summary and the licence texts, all from the
+# source itself, so a tree without debian/ (the release's tarball) installs them too; the
+# Debian package has debhelper install its own there instead.
 if(QUIRINDAL_DOCUMENTOS)
   add_custom_command(OUTPUT ${quirindal_gerados}/changelog.gz
-    COMMAND ${QUIRINDAL_GZIP} -9n -c ${PROJECT_SOURCE_DIR}/debian/changelog
-      > ${quirindal_gerados}/changelog.gz
-    DEPENDS ${PROJECT_SOURCE_DIR}/debian/changelog)
+    COMMAND ${QUIRINDAL_GZIP} -9n -c ${PROJECT_SOURCE_DIR}/NEWS > ${quirindal_gerados}/changelog.gz
+    DEPENDS ${PROJECT_SOURCE_DIR}/NEWS)
   add_custom_target(quirindal_changelog ALL DEPENDS ${quirindal_gerados}/changelog.gz)
-  install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${quirindal_gerados}/changelog.gz
-    DESTINATION ${QUIRINDAL_DIR_DOC})
+  install(FILES ${quirindal_gerados}/changelog.gz DESTINATION ${QUIRINDAL_DIR_DOC})
+  install(FILES COPYRIGHT DESTINATION ${QUIRINDAL_DIR_DOC} RENAME copyright)
+  install(DIRECTORY LICENSES DESTINATION ${QUIRINDAL_DIR_DOC})
 endif()

@@ -61,18 +61,61 @@ mkdir -p "$pasta"
 
 tarball "$nome" "$pasta/$nome.tar.gz"
 
-# Proof that the tarball alone builds, with no git around: unpacked in a temporary folder.
-prova="$(mktemp -d)"
-trap 'rm -rf "$prova"' EXIT
-tar -xzf "$pasta/$nome.tar.gz" -C "$prova"
-cmake -S "$prova/$nome" -B "$prova/build" -DCMAKE_BUILD_TYPE=Release -DQUIRINDAL_TESTS=OFF >&2
-cmake --build "$prova/build" --target quirindal -j"$(nproc)" >&2
-impresso="$("$prova/build/quirindal" --version)"
-if [ "$impresso" != "Quirindal $versao" ]; then
-    echo "lancamento: o programa do tarball diz \"$impresso\", esperado \"Quirindal $versao\"" >&2
-    exit 1
-fi
-echo "tarball: constrói sem git e diz \"$impresso\"" >&2
+# What a player needs from an install, under its prefix: the launcher and the program, every
+# picture, both fonts, the desktop entry, the icon, the metainfo, the manual page, the changelog,
+# the copyright summary and the licences.
+instalados_esperados() { # SOURCE_DIR
+    local id=org.example.quirindal figura
+    printf '%s\n' games/quirindal libexec/quirindal/quirindal \
+        "share/games/quirindal/Fontes/arial.ttf" "share/games/quirindal/Fontes/Morvane Solid.ttf" \
+        "share/applications/$id.desktop" "share/icons/hicolor/256x256/apps/$id.png" \
+        "share/icons/hicolor/scalable/apps/$id.svg" "share/metainfo/$id.metainfo.xml" \
+        share/man/man6/quirindal.6.gz share/doc/quirindal/changelog.gz \
+        share/doc/quirindal/copyright
+    for figura in "$1"/Imagens/*; do
+        printf 'share/games/quirindal/Imagens/%s\n' "${figura##*/}"
+    done
+    for figura in "$1"/LICENSES/*; do
+        printf 'share/doc/quirindal/LICENSES/%s\n' "${figura##*/}"
+    done
+}
+
+# The tarball as a packager takes it (other distributions, Flathub, a player building from
+# source): unpacked alone in an empty folder, with no git and nothing of the tree around it,
+# configured with the default options, every target built, its unit and drawing tests run, and
+# installed into a staging folder, whose files are listed and checked.
+prova_o_tarball() { # TARBALL
+    local nucleos impresso faltam=0 esperado
+    prova="$(mktemp -d)" # not local: the trap removes it when the script ends
+    trap 'rm -rf "$prova"' EXIT
+    nucleos="$(nproc)"
+    tar -xzf "$1" -C "$prova"
+    if [ -e "$prova/$nome/debian" ]; then
+        echo "lancamento: o tarball traz debian/" >&2
+        exit 1
+    fi
+    cmake -S "$prova/$nome" -B "$prova/build" -DCMAKE_BUILD_TYPE=Release >&2
+    cmake --build "$prova/build" -j"$nucleos" >&2
+    impresso="$("$prova/build/quirindal" --version)"
+    if [ "$impresso" != "Quirindal $versao" ]; then
+        echo "lancamento: o programa do tarball diz \"$impresso\", esperado \"Quirindal $versao\"" >&2
+        exit 1
+    fi
+    ctest --test-dir "$prova/build" -L 'unidade|desenho' -j"$nucleos" --output-on-failure >&2
+    DESTDIR="$prova/instalado" cmake --install "$prova/build" >&2
+    echo "tarball: instalado em DESTDIR, sob /usr/local:" >&2
+    (cd "$prova/instalado/usr/local" && find . -mindepth 1 ! -type d -printf '  %P\n' |
+        LC_ALL=C sort) >&2
+    while IFS= read -r esperado; do
+        if [ ! -e "$prova/instalado/usr/local/$esperado" ]; then
+            echo "lancamento: a instalação do tarball não tem $esperado" >&2
+            faltam=1
+        fi
+    done < <(instalados_esperados "$prova/$nome")
+    [ "$faltam" -eq 0 ] || exit 1
+    echo "tarball: sem git nem debian/, constrói, passa nos testes, instala e diz \"$impresso\"" >&2
+}
+prova_o_tarball "$pasta/$nome.tar.gz"
 
 if [ "$so_fonte" -eq 0 ]; then
     # The Debian source package (its orig tarball is the tarball above, under Debian's name;

@@ -154,8 +154,22 @@ class InstalacaoTeste(unittest.TestCase):
             self.assertEqual(f.read(8)[4:8], b"\0\0\0\0", "gzip com data (faltou -n)")
         with gzip.open(manual, "rt", encoding="utf-8") as f:
             self.assertRegex(f.read(), r"(?m)^\.TH QUIRINDAL 6 ")
+        # The documents come from the source's own files, none from debian/ (a release's tarball
+        # has none): NEWS as the changelog, the copyright summary, the licences' texts.
         doc = os.path.join(self.prefixo, "share", "doc", "quirindal")
-        self.assertEqual(sorted(os.listdir(doc)), ["changelog.gz", "copyright"])
+        self.assertEqual(sorted(os.listdir(doc)), ["LICENSES", "changelog.gz", "copyright"])
+        with gzip.open(os.path.join(doc, "changelog.gz"), "rb") as f, \
+                open(os.path.join(_args.fonte, "NEWS"), "rb") as noticias:
+            self.assertEqual(f.read(), noticias.read())
+        self.assertTrue(filecmp.cmp(os.path.join(doc, "copyright"),
+                                    os.path.join(_args.fonte, "COPYRIGHT"), shallow=False))
+        licencas = sorted(os.listdir(os.path.join(_args.fonte, "LICENSES")))
+        self.assertIn("GPL-3.0-or-later.txt", licencas)
+        self.assertEqual(sorted(os.listdir(os.path.join(doc, "LICENSES"))), licencas)
+        _, diferentes, erros = filecmp.cmpfiles(os.path.join(_args.fonte, "LICENSES"),
+                                                os.path.join(doc, "LICENSES"), licencas,
+                                                shallow=False)
+        self.assertEqual(diferentes + erros, [])
 
     def test_entrada_desktop_e_metainfo_validas(self):
         for cmd in (["desktop-file-validate", self.desktop],
@@ -195,14 +209,16 @@ class InstalacaoTeste(unittest.TestCase):
         esperados = itens(noticias[1])
         self.assertTrue(esperados)
 
-        with gzip.open(os.path.join(self.prefixo, "share", "doc", "quirindal", "changelog.gz"),
-                       "rt", encoding="utf-8") as f:
-            changelog = f.read().split("\n\n")
-        # The Debian package's changelog: the same upstream version, Debian revision 1 or later.
-        self.assertRegex(changelog[0], r"^quirindal \(%s-[1-9][0-9]*\) " % re.escape(versao))
-        self.assertEqual(itens(changelog[1]), esperados)
-        dia = roda(["date", "-u", "-d", data, "+%a, %d %b %Y"], env={"LC_ALL": "C"})
-        self.assertIn("  %s " % dia.stdout.decode().strip(), changelog[2])
+        # The Debian package's changelog, where the tree has one (a release's tarball has none):
+        # the same upstream version, Debian revision 1 or later.
+        debian = os.path.join(_args.fonte, "debian", "changelog")
+        if os.path.exists(debian):
+            with open(debian, encoding="utf-8") as f:
+                changelog = f.read().split("\n\n")
+            self.assertRegex(changelog[0], r"^quirindal \(%s-[1-9][0-9]*\) " % re.escape(versao))
+            self.assertEqual(itens(changelog[1]), esperados)
+            dia = roda(["date", "-u", "-d", data, "+%a, %d %b %Y"], env={"LC_ALL": "C"})
+            self.assertIn("  %s " % dia.stdout.decode().strip(), changelog[2])
 
         with open(self.metainfo, encoding="utf-8") as f:
             meta = f.read()
