@@ -69,9 +69,7 @@ double Mede(const std::string& tela, const char* etapa, const std::function<void
 
 struct Tela_ {
     const char* nome;
-    Tamanho tamanho;
-    const char* titulo;
-    std::vector<std::string> figuras;
+    const Ficha& ficha;
     std::function<std::unique_ptr<Tela>(EstadoMenu&)> cria;
 };
 
@@ -110,12 +108,12 @@ int main(int argc, char** argv) {
     }
     std::printf("%-30s %-48s %9s %8s\n", "window", "step", "ms", "RSS MB");
     // As TelaMenu: the pictures are read ahead from before the menu's window opens.
-    const Recursos::Preparacao preparacao(FigurasDoMenu(), FigurasDasTelas());
+    const Recursos::Preparacao preparacao(Telas::Menu().figuras, FigurasDasTelas());
     JanelaDeTela janelaDoMenu;
     std::unique_ptr<TelaDoMenu> menu;
-    const std::string nomeDoMenu = Tamanhos("menu", TamanhoDoMenu);
+    const std::string nomeDoMenu = Tamanhos("menu", Telas::Menu().tamanho);
     Mede(nomeDoMenu, "open the window (AbreJanela)",
-         [&] { AbreJanela(janelaDoMenu, TamanhoDoMenu, "Menu de Opções"); });
+         [&] { AbreJanela(janelaDoMenu, Telas::Menu()); });
     Mede(nomeDoMenu, "TelaDoMenu, carregaCartasPadrao", [&] {
         menu = std::make_unique<TelaDoMenu>();
         menu->adianta = true;
@@ -131,28 +129,25 @@ int main(int argc, char** argv) {
          [&] { Espera(janelaDoMenu, *menu, pausaMs); });
 
     const Tela_ telas[] = {
-        {"game table", TamanhoDoJogo, "Quirindal!", FigurasDoJogo(),
+        {"game table", Telas::Jogo(),
          [](EstadoMenu& m) { return std::make_unique<TelaDoJogo>(m.TexC1, m.TexC2, m.TexC3); }},
-        {"selection gallery", TamanhoDaEscolha, "Mudar Cartas", FigurasDaEscolha(),
+        {"selection gallery", Telas::Escolha(),
          [](EstadoMenu& m) {
              return std::make_unique<TelaDeEscolha>(m.TexC1, m.TexC2, m.TexC3, m.c1, m.c2);
          }},
-        {"tutorial", TamanhoDoTutorial, "Tutorial", FigurasDoTutorial(),
+        {"tutorial", Telas::Tutorial(),
          [](EstadoMenu&) { return std::make_unique<TelaDeLeitura<CenaTutorial>>(); }},
-        {"about", TamanhoDoSobre, "Sobre o Jogo", FigurasDoSobre(),
+        {"about", Telas::Sobre(),
          [](EstadoMenu&) { return std::make_unique<TelaDeLeitura<CenaSobre>>(); }},
     };
     for (const char* vez : {"", ", again"}) {
         for (const Tela_& t : telas) {
-            const std::string nome = Tamanhos(t.nome, t.tamanho) + vez;
-            // As the screens open: their pictures decoded while the window opens.
-            std::optional<Recursos::Abertura> abertura;
+            const std::string nome = Tamanhos(t.nome, t.ficha.tamanho) + vez;
+            // As the screens open: what of their pictures is left read while the window opens.
             JanelaDeTela janela;
             std::unique_ptr<Tela> tela;
-            const double abre = Mede(nome, "Abertura, open the window (AbreJanela)", [&] {
-                abertura.emplace(t.figuras);
-                AbreJanela(janela, t.tamanho, t.titulo);
-            });
+            const double abre =
+                Mede(nome, "open the window (AbreJanela)", [&] { AbreJanela(janela, t.ficha); });
             const double cria = Mede(nome, "the screen (its pictures, texts, state)",
                                      [&] { tela = t.cria(menu->estado); });
             const double desenha = Mede(nome, "first desenha", [&] { tela->desenha(janela); });
@@ -168,10 +163,11 @@ int main(int argc, char** argv) {
 
     for (const Tela_& t : telas) {
         sf::RenderWindow nua;
-        Mede(Tamanhos("bare window", t.tamanho), "open, clear, display", [&] {
-            Sfml::CriaJanela(
-                nua, {Escala::EmPixels(t.tamanho.largura), Escala::EmPixels(t.tamanho.altura)},
-                "nua", sf::Style::Titlebar | sf::Style::Close);
+        const Tamanho tamanho = t.ficha.tamanho;
+        Mede(Tamanhos("bare window", tamanho), "open, clear, display", [&] {
+            Sfml::CriaJanela(nua,
+                             {Escala::EmPixels(tamanho.largura), Escala::EmPixels(tamanho.altura)},
+                             "nua", sf::Style::Titlebar | sf::Style::Close);
             nua.clear(sf::Color::Black);
             nua.display();
         });
@@ -182,11 +178,11 @@ int main(int argc, char** argv) {
         }
     }
     JanelaDeTela vazia;
-    Mede(Tamanhos("game's window, nothing in it", TamanhoDoJogo), "AbreJanela, clear, display",
-         [&] {
-             AbreJanela(vazia, TamanhoDoJogo, "vazia");
-             vazia.clear(sf::Color::Black);
-             vazia.display();
-         });
+    const Tamanho doJogo = Telas::Jogo().tamanho;
+    Mede(Tamanhos("game's window, nothing in it", doJogo), "AbreJanela, clear, display", [&] {
+        AbreJanela(vazia, doJogo.largura, doJogo.altura, "vazia");
+        vazia.clear(sf::Color::Black);
+        vazia.display();
+    });
     return 0;
 }

@@ -6,9 +6,8 @@
 #include <string>
 
 // The game's pictures, each file named here once, by its 1x name (the 2x version lies beside it:
-// Recursos::VersaoEmDobro). Which screen shows which is each screen's own list, beside the
-// screen (FigurasDoMenu, FigurasDoJogo, FigurasDoTutorial, FigurasDaEscolha, FigurasDoSobre),
-// and the menu reads those lists ahead (FigurasDasTelas).
+// Recursos::VersaoEmDobro). Which screen shows which is that screen's row in Telas.h, which the
+// menu reads ahead.
 namespace Figuras {
 
 inline const std::string FundoDoMenu = "Imagens/BG2.jpg";
@@ -24,8 +23,10 @@ inline const std::string FundoDaEscolha = "Imagens/MudaCartasFundo.png";
 inline const std::string FundoDoSobre = "Imagens/Sj.jpg";
 inline const std::string Icone = "Imagens/Icone.png";
 
-// The creature numbered `n` (1 to 10): the gallery shows all ten, the menu starts with the
-// first three as the card kinds.
+// The creatures, numbered from 1: the gallery shows all of them, the menu starts with the first
+// three as the card kinds.
+constexpr int Criaturas = 10;
+// The creature numbered `n` (1 to Criaturas).
 inline std::string Criatura(int n) { return "Imagens/Carta" + std::to_string(n) + ".png"; }
 
 } // namespace Figuras

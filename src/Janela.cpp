@@ -7,6 +7,7 @@
 #include "Escala.h"
 #include "Icone.h"
 #include "Recados.h"
+#include "Recursos.h"
 #include "Sfml.h"
 #include "Texto.h"
 
@@ -243,6 +244,11 @@ bool JanelaDeTela::abre(unsigned largura, unsigned altura, const char* tituloUtf
     setView(VistaEmUmX(tamanho, escala));
     PoeIcone(*this);
     return true;
+}
+
+bool AbreJanela(JanelaDeTela& janela, const Ficha& tela) {
+    Recursos::ProximaTela(tela.figuras);
+    return janela.abre(tela.tamanho.largura, tela.tamanho.altura, tela.titulo);
 }
 
 bool JanelaDeTela::naoAbriu(const char* tituloUtf8) {

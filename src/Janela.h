@@ -4,11 +4,11 @@
 #pragma once
 
 #include "Plataforma.h"
+#include "Telas.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/View.hpp>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,25 +51,9 @@ inline bool AbreJanela(JanelaDeTela& janela, unsigned largura, unsigned altura,
     return janela.abre(largura, altura, tituloUtf8);
 }
 
-// A screen's window size, in its own 1x pixels.
-struct Tamanho {
-    unsigned largura, altura;
-};
-constexpr Tamanho TamanhoDoMenu{800, 600};
-constexpr Tamanho TamanhoDoJogo{900, 550};
-constexpr Tamanho TamanhoDoTutorial{800, 600};
-constexpr Tamanho TamanhoDoSobre{600, 375};
-constexpr Tamanho TamanhoDaEscolha{754, 665};
-// The widest and the tallest of them: where that fits, every window does.
-constexpr Tamanho MaiorTamanho{
-    std::max({TamanhoDoMenu.largura, TamanhoDoJogo.largura, TamanhoDoTutorial.largura,
-              TamanhoDoSobre.largura, TamanhoDaEscolha.largura}),
-    std::max({TamanhoDoMenu.altura, TamanhoDoJogo.altura, TamanhoDoTutorial.altura,
-              TamanhoDoSobre.altura, TamanhoDaEscolha.altura})};
-
-inline bool AbreJanela(JanelaDeTela& janela, Tamanho tamanho, const char* tituloUtf8) {
-    return janela.abre(tamanho.largura, tamanho.altura, tituloUtf8);
-}
+// A screen's window, at its size and with its title; its pictures not read yet are read next,
+// while the window opens.
+bool AbreJanela(JanelaDeTela& janela, const Ficha& tela);
 
 // Where windows open. A window's place is where the top-left corner of its frame goes; a
 // window is centred over a rectangle when its frame's corner lies half its size up and left of

@@ -7,6 +7,7 @@
 #include "Janela.h"
 #include "Laco.h"
 #include "Recursos.h"
+#include "Telas.h"
 #include "Texto.h"
 
 #include <cstdlib>
@@ -184,8 +185,8 @@ void EstadoJogo::comeca() {
 }
 
 CenaJogo::CenaJogo()
-    : background(Recursos::Figura(Recursos::Textura(Figuras::FundoDoJogo),
-                                  sf::IntRect({0, 0}, {900, 550}))),
+    : background(
+          Recursos::Figura(Recursos::Textura(Telas::Jogo().fundo()), Telas::Jogo().recorte())),
       t1(TextoFixo(Recursos::FonteTitulos(), "Baralho:", 30, sf::Color::Black, 10, 60,
                    sf::Text::Bold)),
       t2(TextoFixo(Recursos::FonteTitulos(), "Mao:", 30, sf::Color::Black, 10, 260,
@@ -276,14 +277,9 @@ void TelaDoJogo::desenha(sf::RenderTarget& janela) {
     cena.desenha(janela, jogo, TexC1, TexC2, TexC3);
 }
 
-std::vector<std::string> FigurasDoJogo() {
-    return {Figuras::FundoDoJogo, Figuras::Coringa, Figuras::Verso, Figuras::Botao};
-}
-
 void TelaJogo(const sf::Texture& TexC1, const sf::Texture& TexC2, const sf::Texture& TexC3) {
-    const Recursos::Abertura abertura(FigurasDoJogo());
     JanelaDeTela window;
-    if (!AbreJanela(window, TamanhoDoJogo, "Quirindal!")) {
+    if (!AbreJanela(window, Telas::Jogo())) {
         return; // it said why
     }
     TelaDoJogo tela(TexC1, TexC2, TexC3);

@@ -102,9 +102,5 @@ class TelaDoJogo : public Tela {
     const CenaJogo cena;
 };
 
-// The table's pictures (1x names; besides the three kind pictures it is handed), in the order
-// its first frame wants them.
-std::vector<std::string> FigurasDoJogo();
-
 // Opens the game window with a new deal and runs it until it is closed.
 void TelaJogo(const sf::Texture& TexC1, const sf::Texture& TexC2, const sf::Texture& TexC3);

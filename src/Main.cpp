@@ -8,6 +8,7 @@
 #include "Menu.h"
 #include "Opcoes.h"
 #include "Plataforma.h"
+#include "Telas.h"
 
 #include <iostream>
 
@@ -33,7 +34,8 @@ int main(int argc, char* argv[]) {
     ProcuraPastaDeDados();
     const std::optional<double> doSistema = Plataforma::EscalaDoSistema();
     // Fitted to the monitor the menu opens on.
+    const Tamanho maior = Telas::Maior();
     Escala::Define(Escala::Escolhe(resposta.escala, doSistema, MonitorDeInicio().util,
-                                   {MaiorTamanho.largura, MaiorTamanho.altura}));
+                                   {maior.largura, maior.altura}));
     return TelaMenu() ? 0 : 1;
 }

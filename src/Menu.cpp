@@ -10,6 +10,7 @@
 #include "MudarCartas.h"
 #include "Paginas.h"
 #include "Recursos.h"
+#include "Telas.h"
 #include "Texto.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ namespace {
 constexpr float BotaoX = 300.f;
 constexpr float PrimeiroBotaoY = 95.f;
 constexpr float EntreBotoes = 100.f;
+constexpr float RotuloAbaixoDoTopo = 5.f; // a label's top below its button's
 
 enum class Botao { Jogar, Tutorial, MudarCartas, SobreOJogo, Sair, Nenhum };
 
@@ -42,20 +44,27 @@ Letreiro Rotulo(const char* texto, float x, float y) {
 
 // Button i's picture, the first at the top.
 sf::Sprite PlacaDoBotao(int i) {
-    sf::Sprite botao =
-        Recursos::Figura(Recursos::Textura(Figuras::Botao), sf::IntRect({0, 0}, {250, 50}));
+    sf::Sprite botao = Recursos::Figura(
+        Recursos::Textura(Figuras::Botao),
+        sf::IntRect({0, 0}, {static_cast<int>(BotaoLargura), static_cast<int>(BotaoAltura)}));
     botao.setPosition(sf::Vector2f(BotaoX, PrimeiroBotaoY + EntreBotoes * static_cast<float>(i)));
     return botao;
+}
+
+// Button i's label: the screen it opens names it, and the last is "Sair".
+Letreiro RotuloDoBotao(int i) {
+    const std::vector<const Ficha*> telas = Telas::DoMenu();
+    const float y = PrimeiroBotaoY + RotuloAbaixoDoTopo + EntreBotoes * static_cast<float>(i);
+    return i < static_cast<int>(telas.size()) ? Rotulo(telas[i]->rotulo, telas[i]->rotuloX, y)
+                                              : Rotulo("Sair", 395, y);
 }
 } // namespace
 
 CenaMenu::CenaMenu()
-    : fundo(Recursos::Figura(Recursos::Textura(Figuras::FundoDoMenu),
-                             sf::IntRect({0, 0}, {800, 600}))),
+    : fundo(Recursos::Figura(Recursos::Textura(Telas::Menu().fundo()), Telas::Menu().recorte())),
       botoes{PlacaDoBotao(0), PlacaDoBotao(1), PlacaDoBotao(2), PlacaDoBotao(3), PlacaDoBotao(4)},
-      rotulos{Rotulo("Jogar", 385, 100), Rotulo("Tutorial", 375, 200),
-              Rotulo("Mudar Cartas", 335, 300), Rotulo("Sobre o jogo", 335, 400),
-              Rotulo("Sair", 395, 500)},
+      rotulos{RotuloDoBotao(0), RotuloDoBotao(1), RotuloDoBotao(2), RotuloDoBotao(3),
+              RotuloDoBotao(4)},
       titulo(TextoFixo(Recursos::FonteTitulos(), "Quirindal", 30, sf::Color::Yellow, 40, 70)) {}
 
 void CenaMenu::desenha(sf::RenderTarget& janela) const {
@@ -117,36 +126,7 @@ bool TrataEventoMenu(const Evento& evento, sf::RenderWindow& janela, EstadoMenu&
     return false;
 }
 
-namespace {
-// The pictures of the screen a button opens; none for "Sair" and outside the buttons.
-std::vector<std::string> FigurasDoBotao(Botao botao) {
-    switch (botao) {
-    case Botao::Jogar:
-        return FigurasDoJogo();
-    case Botao::Tutorial:
-        return FigurasDoTutorial();
-    case Botao::MudarCartas:
-        return FigurasDaEscolha();
-    case Botao::SobreOJogo:
-        return FigurasDoSobre();
-    case Botao::Sair:
-    case Botao::Nenhum:
-        break;
-    }
-    return {};
-}
-} // namespace
-
 bool TelaDoMenu::trataEvento(const Evento& evento, sf::RenderWindow& janela) {
-    if (evento.tipo == TipoDeEvento::Moveu) {
-        // A hand on its way to a button: that screen's pictures decode before the click.
-        const Botao botao = BotaoEm(evento.posicao.x, evento.posicao.y);
-        if (static_cast<int>(botao) != botaoAdiantado) {
-            adiantada.emplace(FigurasDoBotao(botao)); // the last button's given back first
-            botaoAdiantado = static_cast<int>(botao);
-        }
-        return false;
-    }
     return TrataEventoMenu(evento, janela, estado);
 }
 
@@ -163,17 +143,11 @@ void TelaDoMenu::desenha(sf::RenderTarget& janela) {
     mostrou = true;
 }
 
-std::vector<std::string> FigurasDoMenu() {
-    return {Figuras::FundoDoMenu, Figuras::Botao, Figuras::Criatura(1), Figuras::Criatura(2),
-            Figuras::Criatura(3)};
-}
-
 std::vector<std::string> FigurasDasTelas() {
-    const std::vector<std::string> doMenu = FigurasDoMenu();
+    const std::vector<std::string>& doMenu = Telas::Menu().figuras;
     std::vector<std::string> figuras;
-    for (const std::vector<std::string>& daTela :
-         {FigurasDoJogo(), FigurasDoTutorial(), FigurasDaEscolha(), FigurasDoSobre()}) {
-        for (const std::string& figura : daTela) {
+    for (const Ficha* tela : Telas::DoMenu()) {
+        for (const std::string& figura : tela->figuras) {
             const auto ja = [&](const std::vector<std::string>& lista) {
                 return std::find(lista.begin(), lista.end(), figura) != lista.end();
             };
@@ -189,9 +163,9 @@ bool TelaMenu() {
     // Every screen's pictures are read on a thread of their own meanwhile: the menu's while
     // its window opens, the others' while it waits for a click. It stops when the menu closes,
     // after the window has gone.
-    const Recursos::Preparacao preparacao(FigurasDoMenu(), FigurasDasTelas());
+    const Recursos::Preparacao preparacao(Telas::Menu().figuras, FigurasDasTelas());
     JanelaDeTela window;
-    if (!AbreJanela(window, TamanhoDoMenu, "Menu de Opções")) {
+    if (!AbreJanela(window, Telas::Menu())) {
         return false;
     }
     TelaDoMenu menu;

@@ -10,7 +10,6 @@
 #include <SFML/Graphics.hpp>
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,14 +64,8 @@ class TelaDoMenu : public Tela {
   private:
     const CenaMenu cena;
     bool mostrou = false;
-    // The pictures of the screen whose button is under the pointer, decoded meanwhile, for the
-    // click that may come; the button they are for.
-    std::optional<Recursos::Abertura> adiantada;
-    int botaoAdiantado = -1;
 };
 
-// The menu's pictures (1x names), in the order its first frame wants them.
-std::vector<std::string> FigurasDoMenu();
 // The pictures of the screens the menu opens, read ahead while it runs: each screen's own list,
 // in the order of the buttons, each picture once and none of the menu's.
 std::vector<std::string> FigurasDasTelas();

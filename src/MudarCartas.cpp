@@ -7,6 +7,7 @@
 #include "Janela.h"
 #include "Laco.h"
 #include "Recursos.h"
+#include "Telas.h"
 #include "Texto.h"
 
 #include <string>
@@ -172,8 +173,8 @@ bool TrataEventoMudarCartas(const Evento& evento, sf::RenderWindow& janela,
 }
 
 CenaMudarCartas::CenaMudarCartas()
-    : background(Recursos::Figura(Recursos::TexturaConferida(Figuras::FundoDaEscolha),
-                                  sf::IntRect({0, 0}, {754, 665}))) {}
+    : background(Recursos::Figura(Recursos::TexturaConferida(Telas::Escolha().fundo()),
+                                  Telas::Escolha().recorte())) {}
 
 void CenaMudarCartas::desenha(sf::RenderTarget& janela, const EstadoMudarCartas& estado) const {
     janela.draw(background);
@@ -193,20 +194,10 @@ bool TelaDeEscolha::fimDoQuadro() { return estado.liberaAposOQuadro(); }
 
 void TelaDeEscolha::desenha(sf::RenderTarget& janela) { cena.desenha(janela, estado); }
 
-std::vector<std::string> FigurasDaEscolha() {
-    std::vector<std::string> figuras = {Figuras::FundoDaEscolha};
-    for (int n = 1; n <= NumeroDeFiguras; ++n) {
-        figuras.push_back(CaminhoDaFigura(n));
-    }
-    figuras.push_back(CaminhoDaFigura(0));
-    return figuras;
-}
-
 void TelaMudarCartas(sf::Texture& ImgC1, sf::Texture& ImgC2, sf::Texture& ImgC3, int& controle1,
                      int& controle2) {
-    const Recursos::Abertura abertura(FigurasDaEscolha());
     JanelaDeTela window;
-    if (!AbreJanela(window, TamanhoDaEscolha, "Mudar Cartas")) {
+    if (!AbreJanela(window, Telas::Escolha())) {
         return; // it said why
     }
     TelaDeEscolha tela(ImgC1, ImgC2, ImgC3, controle1, controle2);

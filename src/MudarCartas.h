@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "Figuras.h"
 #include "Laco.h"
 
 #include <SFML/Graphics.hpp>
@@ -17,7 +18,7 @@
 // picked and -1 while it cannot. The screen's c1/c2 are the slots of the pictures that the
 // second and third textures show.
 
-constexpr int NumeroDeFiguras = 10;
+constexpr int NumeroDeFiguras = Figuras::Criaturas;
 constexpr int EscolhasPorVisita = 3;
 
 // A new texture, smoothing on, with picture cod (1 to 10), whose slot in pode it marks
@@ -87,9 +88,6 @@ class TelaDeEscolha : public Tela {
   private:
     const CenaMudarCartas cena;
 };
-
-// The gallery's pictures (1x names): its background, the ten creatures, the card back.
-std::vector<std::string> FigurasDaEscolha();
 
 // Opens the selection window and runs it until it is closed. Picks replace ImgC1..ImgC3 at
 // once; controle1/controle2 are written back when the window closes.

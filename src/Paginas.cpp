@@ -6,6 +6,7 @@
 #include "Figuras.h"
 #include "Janela.h"
 #include "Recursos.h"
+#include "Telas.h"
 #include "Texto.h"
 
 #include <string>
@@ -59,8 +60,8 @@ const char* const TextoSobre =
 // Checked at every opening: a picture changed on disk shows the next time the page opens.
 CenaTutorial::CenaTutorial()
     : tsprite1(Recursos::Figura(Recursos::TexturaConferida(Figuras::FiguraDoTutorial))),
-      tutorialFundo(Recursos::Figura(Recursos::TexturaConferida(Figuras::FundoDoTutorial),
-                                     sf::IntRect({0, 0}, {800, 600}))),
+      tutorialFundo(Recursos::Figura(Recursos::TexturaConferida(Telas::Tutorial().fundo()),
+                                     Telas::Tutorial().recorte())),
       tm1(TextoFixo(Recursos::FonteTextos(), TextoTutorial, 21, sf::Color::White, 5, 250)) {
     tsprite1.setPosition(sf::Vector2f(200, 0));
 }
@@ -73,8 +74,8 @@ void CenaTutorial::desenha(sf::RenderTarget& janela) const {
 }
 
 CenaSobre::CenaSobre()
-    : sjsprite1(Recursos::Figura(Recursos::TexturaConferida(Figuras::FundoDoSobre),
-                                 sf::IntRect({0, 0}, {600, 375}))),
+    : sjsprite1(Recursos::Figura(Recursos::TexturaConferida(Telas::Sobre().fundo()),
+                                 Telas::Sobre().recorte())),
       sjm1(TextoFixo(Recursos::FonteTextos(), TextoSobre, 15, sf::Color::Black, 5, 0)) {}
 
 void CenaSobre::desenha(sf::RenderTarget& janela) const {
@@ -84,11 +85,9 @@ void CenaSobre::desenha(sf::RenderTarget& janela) const {
 }
 
 namespace {
-template <class Cena>
-void AbreLeitura(const std::vector<std::string>& figuras, Tamanho tamanho, const char* titulo) {
-    const Recursos::Abertura abertura(figuras);
+template <class Cena> void AbreLeitura(const Ficha& ficha) {
     JanelaDeTela window;
-    if (!AbreJanela(window, tamanho, titulo)) {
+    if (!AbreJanela(window, ficha)) {
         return; // it said why
     }
     TelaDeLeitura<Cena> tela;
@@ -96,14 +95,6 @@ void AbreLeitura(const std::vector<std::string>& figuras, Tamanho tamanho, const
 }
 } // namespace
 
-void TelaTutorial() {
-    AbreLeitura<CenaTutorial>(FigurasDoTutorial(), TamanhoDoTutorial, "Tutorial");
-}
+void TelaTutorial() { AbreLeitura<CenaTutorial>(Telas::Tutorial()); }
 
-void TelaSobreOJogo() { AbreLeitura<CenaSobre>(FigurasDoSobre(), TamanhoDoSobre, "Sobre o Jogo"); }
-
-std::vector<std::string> FigurasDoTutorial() {
-    return {Figuras::FundoDoTutorial, Figuras::FiguraDoTutorial};
-}
-
-std::vector<std::string> FigurasDoSobre() { return {Figuras::FundoDoSobre}; }
+void TelaSobreOJogo() { AbreLeitura<CenaSobre>(Telas::Sobre()); }

@@ -97,7 +97,3 @@ template <class Cena> class TelaDeLeitura : public Tela {
 
 void TelaTutorial();
 void TelaSobreOJogo();
-
-// Each page's pictures (1x names).
-std::vector<std::string> FigurasDoTutorial();
-std::vector<std::string> FigurasDoSobre();

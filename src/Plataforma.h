@@ -155,8 +155,8 @@ Despertar Espera(std::optional<sf::Time> limite, bool comAviso = true);
 
 // The aviso: something another thread made is waiting for the loop (a picture read ahead).
 // Level-triggered: while raised, every wait ends at once, so the loop never blocks with it
-// waiting. Counted: each LevantaAviso, from any thread, is matched by one BaixaAviso once what
-// it announced was taken.
+// waiting. Raised or lowered from any thread, by whoever knows whether something waits (the
+// picture cache, under its lock); raising it twice is raising it once.
 void LevantaAviso();
 void BaixaAviso();
 

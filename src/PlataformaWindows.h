@@ -9,7 +9,6 @@
 // windows), PlataformaWindowsEscuta.cpp (what the game hears of them), PlataformaWindowsEspera.cpp
 // (the loop's wait) and PlataformaWindowsAviso.cpp (the aviso's event object).
 #include "Plataforma.h"
-#include "PlataformaAviso.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -17,20 +16,16 @@
 namespace Plataforma {
 
 // The Windows half's state, one for the run: made when a Sessao starts, its members in this
-// order, and gone with the Sessao, in the reverse order (PlataformaWindowsEstado.cpp). It is the
-// aviso's primitive too: an event reset by hand, set while raised (PlataformaWindowsAviso.cpp).
-struct Sessao::Estado final : Aviso::Sinal {
+// order, and gone with the Sessao, in the reverse order (PlataformaWindowsEstado.cpp).
+struct Sessao::Estado {
     Estado();
     ~Estado();
 
     // The class of the game's own windows (PlataformaWindowsJanelas.cpp), registered.
     const bool classeRegistrada;
-    // What the loop's wait watches for the aviso; null where no event could be made.
+    // The aviso: an event reset by hand, set while raised, which the loop's wait watches
+    // (PlataformaWindowsAviso.cpp); null where none could be made.
     const HANDLE eventoDoAviso;
-    Aviso aviso{*this};
-
-    void levanta() override;
-    void baixa() override;
 };
 
 } // namespace Plataforma

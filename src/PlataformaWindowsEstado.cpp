@@ -22,8 +22,6 @@ Estado* Atual() { return atual; }
 
 } // namespace Win32
 
-Aviso* AvisoDaSessao() { return Win32::atual != nullptr ? &Win32::atual->aviso : nullptr; }
-
 Sessao::Estado::Estado()
     : classeRegistrada(Win32::RegistraClasseDasJanelas()),
       eventoDoAviso(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}

@@ -12,7 +12,6 @@
 // PlataformaX11Entrega.cpp (the probe's connection, handed on to SFML). Only they include Xlib
 // (PlataformaX11Xsettings.cpp and PlataformaX11Valores.cpp read bytes and values, and need none).
 #include "Plataforma.h"
-#include "PlataformaAviso.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -44,9 +43,8 @@ struct Ouvidos {
 namespace Plataforma {
 
 // The X11 half's state, one for the run: made when a Sessao starts, its members in this order,
-// and gone with the Sessao, in the reverse order (PlataformaX11Estado.cpp). It is the aviso's
-// primitive too: an eventfd, readable while raised (PlataformaX11Aviso.cpp).
-struct Sessao::Estado final : Aviso::Sinal {
+// and gone with the Sessao, in the reverse order (PlataformaX11Estado.cpp).
+struct Sessao::Estado {
     // Opening the connection sets the program's X error handler first, which never ends the
     // program, so no request on any connection can.
     Estado();
@@ -58,12 +56,9 @@ struct Sessao::Estado final : Aviso::Sinal {
     std::map<Window, X11::Ouvidos> vigiadas;
     // Waits in a row that found an event already in Xlib's queue (PlataformaX11Espera.cpp).
     int vezesNaFila = 0;
-    // What the loop's poll() watches for the aviso; -1 where no eventfd could be made.
+    // The aviso: an eventfd, readable while raised, which the loop's poll() watches
+    // (PlataformaX11Aviso.cpp); -1 where none could be made.
     const int descritorDoAviso;
-    Aviso aviso{*this};
-
-    void levanta() override;
-    void baixa() override;
 };
 
 } // namespace Plataforma

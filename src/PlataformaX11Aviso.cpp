@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quirindal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The aviso's primitive on X11: the eventfd the loop's poll() watches (made with the Sessao's
-// state), readable exactly while the aviso is raised; the count is PlataformaAviso.cpp's.
+// The aviso on X11: the eventfd the loop's poll() watches (made with the Sessao's state), readable
+// exactly while the aviso is raised.
 #include "PlataformaX11.h"
 
 #include <unistd.h>
@@ -11,18 +11,25 @@
 
 namespace Plataforma {
 
-// Called only as the count crosses zero: one write makes it readable, one read empties it.
-void Sessao::Estado::levanta() {
-    if (descritorDoAviso >= 0) {
+namespace {
+int DescritorDoAviso() {
+    const X11::Estado* estado = X11::Atual();
+    return estado != nullptr ? estado->descritorDoAviso : -1;
+}
+} // namespace
+
+// A write makes it readable (twice is as once); a read empties it, whatever was written.
+void LevantaAviso() {
+    if (const int aviso = DescritorDoAviso(); aviso >= 0) {
         const std::uint64_t um = 1;
-        [[maybe_unused]] const ssize_t escrito = write(descritorDoAviso, &um, sizeof um);
+        [[maybe_unused]] const ssize_t escrito = write(aviso, &um, sizeof um);
     }
 }
 
-void Sessao::Estado::baixa() {
-    if (descritorDoAviso >= 0) {
+void BaixaAviso() {
+    if (const int aviso = DescritorDoAviso(); aviso >= 0) {
         std::uint64_t lido = 0;
-        [[maybe_unused]] const ssize_t n = read(descritorDoAviso, &lido, sizeof lido);
+        [[maybe_unused]] const ssize_t n = read(aviso, &lido, sizeof lido);
     }
 }
 

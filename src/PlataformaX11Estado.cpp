@@ -34,8 +34,6 @@ Display* Conexao() { return atual != nullptr ? atual->conexao.get() : nullptr; }
 
 } // namespace X11
 
-Aviso* AvisoDaSessao() { return X11::atual != nullptr ? &X11::atual->aviso : nullptr; }
-
 Sessao::Estado::Estado()
     : conexao(X11::AbreConexao()), descritorDoAviso(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 

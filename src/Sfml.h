@@ -17,7 +17,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 // What differs between SFML 2 and SFML 3; CMake builds Sfml2.cpp or Sfml3.cpp for the SFML it
 // finds (cmake/Sfml.cmake). Everything else is written in the part of the API both share.
@@ -38,8 +37,6 @@ sf::Text Texto(const sf::Font& fonte, const sf::String& texto, unsigned tamanho)
 bool Carrega(sf::Texture& textura, const std::string& caminho);
 bool Carrega(sf::Image& imagem, const std::string& caminho);
 bool Carrega(sf::Font& fonte, const std::string& caminho);
-// The same from a file's contents already in memory.
-bool Carrega(sf::Image& imagem, const std::vector<char>& conteudo);
 
 // Blank pictures of a given size.
 bool Dimensiona(sf::Texture& textura, sf::Vector2u tamanho);

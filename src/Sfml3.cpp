@@ -66,9 +66,6 @@ bool Carrega(sf::Texture& textura, const std::string& caminho) {
     return textura.loadFromFile(caminho);
 }
 bool Carrega(sf::Image& imagem, const std::string& caminho) { return imagem.loadFromFile(caminho); }
-bool Carrega(sf::Image& imagem, const std::vector<char>& conteudo) {
-    return imagem.loadFromMemory(conteudo.data(), conteudo.size());
-}
 bool Carrega(sf::Font& fonte, const std::string& caminho) { return fonte.openFromFile(caminho); }
 
 bool Dimensiona(sf::Texture& textura, sf::Vector2u tamanho) { return textura.resize(tamanho); }

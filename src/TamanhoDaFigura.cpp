@@ -3,8 +3,6 @@
 
 #include "TamanhoDaFigura.h"
 
-#include <climits>
-
 // stb_image as a private copy in this file alone (static functions): SFML links its own, and
 // only the header reader is used here. Its code is not ours to keep free of warnings.
 #define STB_IMAGE_STATIC
@@ -29,16 +27,5 @@ std::optional<sf::Vector2u> Tamanho(int lido, int largura, int altura) {
 std::optional<sf::Vector2u> TamanhoDaFigura(const std::string& arquivo) {
     int largura = 0, altura = 0, canais = 0;
     const int lido = stbi_info(arquivo.c_str(), &largura, &altura, &canais);
-    return Tamanho(lido, largura, altura);
-}
-
-std::optional<sf::Vector2u> TamanhoDaFigura(const std::vector<char>& conteudo) {
-    if (conteudo.size() > static_cast<std::size_t>(INT_MAX)) {
-        return std::nullopt; // more than stb_image takes
-    }
-    int largura = 0, altura = 0, canais = 0;
-    const int lido =
-        stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(conteudo.data()),
-                              static_cast<int>(conteudo.size()), &largura, &altura, &canais);
     return Tamanho(lido, largura, altura);
 }

@@ -7,7 +7,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 // The size a picture file's header states, in pixels, read before any pixel is decoded, so a
 // picture too large for any use can be refused before it costs its memory. Read by stb_image's
@@ -15,5 +14,3 @@
 // here too. Nothing when the header can't be read (no such file, not a picture, cut short):
 // decoding then fails as it would anyway, and SFML says why.
 std::optional<sf::Vector2u> TamanhoDaFigura(const std::string& arquivo);
-// The same from a file's contents already in memory.
-std::optional<sf::Vector2u> TamanhoDaFigura(const std::vector<char>& conteudo);

@@ -348,8 +348,8 @@ struct MenuAberto {
 
 // A reading page opened over it, as its button opens one, with a loop of its own.
 template <class Cena> struct PaginaAberta {
-    PaginaAberta(Tamanho tamanho, const char* titulo) {
-        AbreJanela(janela, tamanho, titulo);
+    explicit PaginaAberta(const Ficha& ficha) {
+        AbreJanela(janela, ficha);
         laco.emplace(janela, tela);
     }
     JanelaDeTela janela;
@@ -360,7 +360,7 @@ template <class Cena> struct PaginaAberta {
 TEST(Laco, EventosDoMenuSaoGuardadosEnquantoOutraTelaRoda) {
     MenuAberto menu;
     {
-        PaginaAberta<CenaTutorial> tutorial(TamanhoDoTutorial, "Tutorial");
+        PaginaAberta<CenaTutorial> tutorial(Telas::Tutorial());
         PedeParaFechar(menu.janela);
         // Half a second of the inner loop at least, and until the request has arrived.
         sf::Clock espera;
@@ -382,7 +382,7 @@ TEST(Laco, EventosDoMenuSaoGuardadosEnquantoOutraTelaRoda) {
 TEST(Laco, JanelaDestruidaPorOutroProgramaAcabaComoSeFechada) {
     MenuAberto menu;
     {
-        PaginaAberta<CenaSobre> sobre(TamanhoDoSobre, "Sobre o Jogo");
+        PaginaAberta<CenaSobre> sobre(Telas::Sobre());
         sobre.laco->passo();
         const sf::WindowHandle alca = Sfml::Alca(sobre.janela);
         // As `xdotool windowclose` does: any client may destroy any window.
@@ -580,10 +580,10 @@ TEST_F(LacoDoJogo, EsperaAcabaPorCadaCoisaQueAcontece) {
     EXPECT_EQ(Plataforma::Espera(Longo), Despertar::Aviso);
     EXPECT_EQ(Plataforma::Espera(Longo), Despertar::Aviso) << "until it is taken";
     EXPECT_EQ(Plataforma::Espera(Curto, false), Despertar::Prazo) << "unless not watched";
-    Plataforma::LevantaAviso(); // a second one: both must be taken
+    Plataforma::LevantaAviso(); // raised twice is raised once
     Plataforma::BaixaAviso();
-    EXPECT_EQ(Plataforma::Espera(Longo), Despertar::Aviso);
-    Plataforma::BaixaAviso();
+    EXPECT_EQ(Plataforma::Espera(Curto), Despertar::Prazo);
+    Plataforma::BaixaAviso(); // and lowered twice, once
     EXPECT_EQ(Plataforma::Espera(Curto), Despertar::Prazo);
 
     // A press, on SFML's connection: the wait ends, and again while Xlib holds it unread.
@@ -610,7 +610,7 @@ TEST_F(LacoDoJogo, EventosDeJanelaQueSeFoiNaoAcordamAEspera) {
     {
         // A screen's window that gets a press nobody reads, then goes.
         JanelaDeTela outra;
-        AbreJanela(outra, TamanhoDoSobre, "Sobre o Jogo");
+        AbreJanela(outra, Telas::Sobre());
         TelaDeLeitura<CenaSobre> sobre;
         Laco lacoDaOutra(outra, sobre);
         Assenta({&laco, &lacoDaOutra});

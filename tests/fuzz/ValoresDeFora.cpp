@@ -32,8 +32,9 @@ void Exige(bool condicao) {
 
 // Whatever is stated, the run's scale stays from 1 to 4, whatever the area.
 void ConfereEscala(std::optional<double> doSistema, const Retangulo& area) {
-    const double escala = Escala::Escolhe(std::nullopt, doSistema, area,
-                                          sf::Vector2u(MaiorTamanho.largura, MaiorTamanho.altura));
+    const Tamanho maior = Telas::Maior();
+    const double escala =
+        Escala::Escolhe(std::nullopt, doSistema, area, sf::Vector2u(maior.largura, maior.altura));
     Exige(escala >= Escala::Minima && escala <= Escala::Maxima);
 }
 

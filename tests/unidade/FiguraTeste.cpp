@@ -4,8 +4,8 @@
 // Pictures too large for any use are refused before they are decoded, and a picture that can't
 // be had for want of memory is only a picture not shown.
 #include "Alocacoes.h"
+#include "Decodificacao.h"
 #include "PastaPropria.h"
-#include "Recursos.h"
 #include "Sfml.h"
 #include "TamanhoDaFigura.h"
 
@@ -105,12 +105,7 @@ TEST_F(Figuras, GrandesDemaisRecusadasPeloCabecalho) {
             lido =
                 salva(p.stem().string() + "@2x" + p.extension().string(), c.emDobro.x, c.emDobro.y);
         }
-        // The header states the same size read from the file and from its contents in memory.
-        std::ifstream arquivo(lido, std::ios::binary);
-        const std::vector<char> conteudo((std::istreambuf_iterator<char>(arquivo)),
-                                         std::istreambuf_iterator<char>());
         ASSERT_TRUE(TamanhoDaFigura(lido).has_value()) << c.caso;
-        EXPECT_EQ(TamanhoDaFigura(conteudo), TamanhoDaFigura(lido)) << c.caso;
         const ErrosOuvidos erros;
         const FiguraLida f = Decodifica(umX, c.densidade);
         const bool recusada = c.lida.x == 0;

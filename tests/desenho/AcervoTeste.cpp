@@ -1,15 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Quirindal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Pictures read ahead on a thread of their own (src/Preparo.h), the screens that find them
-// ready (Recursos::Preparacao), and SFML's messages on the way out, which the thread keeps for
-// the screens (src/Recados.h). These are the tests tools/testar.sh also runs under
-// ThreadSanitizer.
+// The pictures kept for the run and the thread that reads them ahead (src/Acervo.h), the screens
+// that find them ready (Recursos::Preparacao), and SFML's messages on the way out, which the
+// thread keeps for the screens (src/Recados.h). These are the tests tools/testar.sh also runs
+// under ThreadSanitizer.
 
 #include "Aberturas.h"
 #include "PastaPropria.h"
 #include "Pixels.h"
 
+#include "Acervo.h"
 #include "Escala.h"
 #include "Janela.h"
 #include "Jogo.h"
@@ -17,9 +18,9 @@
 #include "MudarCartas.h"
 #include "Paginas.h"
 #include "Plataforma.h"
-#include "Preparo.h"
 #include "Recados.h"
 #include "Recursos.h"
+#include "Telas.h"
 
 #include <SFML/System/Err.hpp>
 
@@ -42,13 +43,17 @@
 
 namespace {
 namespace fs = std::filesystem;
+using Recursos::Acervo;
+using Estado = Recursos::FiguraGuardada::Estado;
 
-// A reader that notes which thread read what, and holds back the pictures it is told to until
-// they are let go.
+const std::thread::id ThreadPrincipal = std::this_thread::get_id();
+
+// A reader that notes which thread read what and in what order, and holds back the pictures it
+// is told to until they are let go. Each picture it reads is one pixel.
 class Leitor {
   public:
-    Preparo::Leitura leitura() {
-        return [this](const std::string& caminho) { return le(caminho); };
+    Acervo::Leitura leitura() {
+        return [this](const std::string& caminho, unsigned) { return le(caminho); };
     }
     void segura(const std::string& caminho) {
         const std::lock_guard<std::mutex> t(trava);
@@ -70,24 +75,26 @@ class Leitor {
         const std::lock_guard<std::mutex> t(trava);
         return quem.at(caminho);
     }
-    std::size_t lidas() {
+    std::vector<std::string> ordem() {
         const std::lock_guard<std::mutex> t(trava);
-        return quem.size();
+        return lidas;
     }
-    std::set<std::string> falham; // these throw
+    std::set<std::string> falhamNaThread; // these throw, but on the main thread
 
   private:
     Recursos::FiguraLida le(const std::string& caminho) {
         std::unique_lock<std::mutex> t(trava);
         quem[caminho] = std::this_thread::get_id();
+        lidas.push_back(caminho);
         mudou.notify_all();
         mudou.wait(t, [&] { return presos.count(caminho) == 0; });
-        if (falham.count(caminho) > 0) {
+        if (falhamNaThread.count(caminho) > 0 && std::this_thread::get_id() != ThreadPrincipal) {
             throw std::runtime_error("sem memória");
         }
         Recursos::FiguraLida f;
+        Sfml::Preenche(f.imagem, {1, 1}, sf::Color::White);
         f.lida = true;
-        f.assinatura.arquivo = caminho;
+        f.assinatura.arquivo = caminho; // no such file: the same signature every time
         return f;
     }
 
@@ -95,103 +102,119 @@ class Leitor {
     std::condition_variable mudou;
     std::set<std::string> presos;
     std::map<std::string, std::thread::id> quem;
+    std::vector<std::string> lidas;
 };
 
-const std::thread::id EstaThread = std::this_thread::get_id();
+// Waits until `caminho` is in `estado`.
+void EsperaEstado(const Acervo& acervo, const std::string& caminho, Estado estado) {
+    while (acervo.estado(caminho, 1) != estado) {
+        std::this_thread::yield();
+    }
+}
 } // namespace
 
-TEST(Preparo, LeNaOrdemCadaUmaUmaVezEOQueNaoComecouLeQuemPede) {
+TEST(Leitor, LeNaOrdemCadaUmaUmaVezEOQueNaoComecouLeQuemPede) {
     Leitor leitor;
     leitor.segura("a");
-    Preparo preparo({"a", "b"}, {"c", "d"}, leitor.leitura());
+    Acervo acervo(leitor.leitura());
+    acervo.leAdiante({"a", "b"}, {"c", "d"}, 1);
     leitor.esperaComecar("a");
     // "b" waits behind "a", held on the thread: whoever asks first reads it.
-    const std::optional<Preparo::Pronta> b = preparo.toma("b");
-    ASSERT_TRUE(b);
-    EXPECT_EQ(b->lida.assinatura.arquivo, "b");
-    EXPECT_EQ(leitor.quemLeu("b"), EstaThread);
+    EXPECT_EQ(acervo.textura("b", 1, false).getSize(), sf::Vector2u(1, 1));
+    EXPECT_EQ(leitor.quemLeu("b"), ThreadPrincipal);
     leitor.solta("a");
-    const std::optional<Preparo::Pronta> a = preparo.toma("a"); // waits for the thread
-    ASSERT_TRUE(a);
-    EXPECT_NE(leitor.quemLeu("a"), EstaThread);
-    EXPECT_FALSE(preparo.toma("a")) << "taken once";
-    EXPECT_FALSE(preparo.toma("z")) << "not on the list";
+    EXPECT_EQ(acervo.textura("a", 1, false).getSize(), sf::Vector2u(1, 1)); // waits for the thread
+    EXPECT_NE(leitor.quemLeu("a"), ThreadPrincipal);
+    acervo.textura("a", 1, true);
     // The rest waits for continua(): "c" has not been started, so it is read here.
-    ASSERT_TRUE(preparo.toma("c"));
-    EXPECT_EQ(leitor.quemLeu("c"), EstaThread);
-    preparo.continua();
-    ASSERT_TRUE(preparo.toma("d"));
-    EXPECT_EQ(leitor.lidas(), 4u);
+    acervo.textura("c", 1, false);
+    EXPECT_EQ(leitor.quemLeu("c"), ThreadPrincipal);
+    acervo.continua();
+    acervo.textura("d", 1, false);
+    EXPECT_EQ(leitor.ordem().size(), 4u) << "each read once";
 }
 
-TEST(Preparo, ORestoVemUmDeCadaVezQuandoOAnteriorETomado) {
+// The rest goes one at a time, each once the one before became a texture; meanwhile the aviso
+// stands raised, for the menu's loop to wake and make it.
+TEST(Leitor, ORestoVemUmDeCadaVezQuandoOAnteriorViraTextura) {
     Leitor leitor;
-    Preparo preparo({}, {"x", "y", "z"}, leitor.leitura());
-    preparo.continua();
-    leitor.esperaComecar("x");
-    // "x" waits untaken, so the thread has not gone on to "y": asked for, it is read here.
-    ASSERT_TRUE(preparo.toma("y"));
-    EXPECT_EQ(leitor.quemLeu("y"), EstaThread);
-    // Taking "x" lets the thread go on to "z".
-    std::optional<std::pair<std::string, Preparo::Pronta>> x;
-    while (!(x = preparo.tomaPronta())) {
-        std::this_thread::yield();
-    }
-    EXPECT_EQ(x->first, "x");
+    Acervo acervo(leitor.leitura());
+    acervo.leAdiante({}, {"x", "y", "z"}, 1);
+    acervo.continua();
+    EsperaEstado(acervo, "x", Estado::Decodificada);
+    EXPECT_EQ(Plataforma::Espera(sf::Time::Zero), Plataforma::Despertar::Aviso);
+    // "x" waits for its texture, so the thread has not gone on to "y": asked for, it is read here.
+    acervo.textura("y", 1, false);
+    EXPECT_EQ(leitor.quemLeu("y"), ThreadPrincipal);
+    leitor.segura("z");
+    ASSERT_TRUE(acervo.fazUmaTextura());
+    EXPECT_EQ(acervo.estado("x", 1), Estado::Textura);
+    EXPECT_NE(Plataforma::Espera(sf::Time::Zero), Plataforma::Despertar::Aviso);
+    // Its texture made lets the thread go on to "z".
     leitor.esperaComecar("z");
-    EXPECT_TRUE(preparo.toma("z"));
-    EXPECT_NE(leitor.quemLeu("z"), EstaThread);
-    while (!preparo.acabou()) {
+    leitor.solta("z");
+    EsperaEstado(acervo, "z", Estado::Decodificada);
+    EXPECT_NE(leitor.quemLeu("z"), ThreadPrincipal);
+    EXPECT_FALSE(acervo.terminou()) << "z waits for its texture";
+    ASSERT_TRUE(acervo.fazUmaTextura());
+    EXPECT_FALSE(acervo.fazUmaTextura());
+    while (!acervo.terminou()) {
         std::this_thread::yield();
     }
-    EXPECT_TRUE(preparo.vazio());
+    EXPECT_EQ(leitor.ordem(), (std::vector<std::string>{"x", "y", "z"}));
 }
 
-TEST(Preparo, ParadoTerminaAFiguraEmCursoENaoComecaOutra) {
+// A screen opening: its pictures go before the rest, at once, in its order.
+TEST(Leitor, ATelaQueAbreVemPrimeiro) {
     Leitor leitor;
     leitor.segura("a");
-    auto preparo = std::make_unique<Preparo>(std::vector<std::string>{"a", "b", "c"},
-                                             std::vector<std::string>{"d"}, leitor.leitura());
+    Acervo acervo(leitor.leitura());
+    acervo.leAdiante({"a"}, {"b", "c", "d"}, 1);
     leitor.esperaComecar("a");
-    preparo->para();
+    acervo.proxima({"d", "c"});
     leitor.solta("a");
-    while (!preparo->acabou()) {
-        std::this_thread::yield();
-    }
-    EXPECT_EQ(leitor.lidas(), 1u);
-    // What the thread left is still read when asked for.
-    ASSERT_TRUE(preparo->toma("c"));
-    EXPECT_EQ(leitor.quemLeu("c"), EstaThread);
-    preparo.reset();
-    EXPECT_EQ(leitor.lidas(), 2u);
+    EsperaEstado(acervo, "c", Estado::Decodificada);
+    EXPECT_EQ(leitor.ordem(), (std::vector<std::string>{"a", "d", "c"}));
+    EXPECT_NE(leitor.quemLeu("c"), ThreadPrincipal);
+    EXPECT_EQ(acervo.estado("b", 1), Estado::NaoLida) << "the rest waits for continua()";
 }
 
-TEST(Preparo, FimAntesDeTerminarEsperaSoAFiguraEmCurso) {
-    // As when "Sair" is clicked while pictures are still being read.
+// As when "Sair" is clicked while pictures are still being read: the thread finishes the picture
+// at hand and starts no other, and whatever it read or left is still had when asked for.
+TEST(Leitor, ParadoTerminaAFiguraEmCursoENaoComecaOutra) {
     Leitor leitor;
     leitor.segura("a");
-    std::thread quemSolta;
-    {
-        Preparo preparo({"a", "b"}, {"c"}, leitor.leitura());
-        leitor.esperaComecar("a");
-        quemSolta = std::thread([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            leitor.solta("a");
-        });
-    } // para() and join: returns once "a" is read
+    Acervo acervo(leitor.leitura());
+    acervo.leAdiante({"a", "b", "c"}, {"d"}, 1);
+    leitor.esperaComecar("a");
+    std::thread quemSolta([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        leitor.solta("a");
+    });
+    acervo.paraDeLer(); // returns once "a" is read
     quemSolta.join();
-    EXPECT_EQ(leitor.lidas(), 1u);
+    EXPECT_EQ(leitor.ordem(), std::vector<std::string>{"a"});
+    EXPECT_EQ(acervo.estado("a", 1), Estado::Decodificada);
+    EXPECT_NE(Plataforma::Espera(sf::Time::Zero), Plataforma::Despertar::Aviso)
+        << "no loop takes it now";
+    acervo.textura("c", 1, false);
+    EXPECT_EQ(leitor.quemLeu("c"), ThreadPrincipal);
+    acervo.textura("a", 1, false);
+    EXPECT_EQ(leitor.ordem(), (std::vector<std::string>{"a", "c"}));
 }
 
-TEST(Preparo, FalhaNaThreadFicaParaQuemPede) {
+TEST(Leitor, FalhaNaThreadFicaParaQuemPede) {
     Leitor leitor;
-    leitor.falham = {"a"};
-    Preparo preparo({"a"}, {}, leitor.leitura());
+    leitor.falhamNaThread = {"a"};
+    Acervo acervo(leitor.leitura());
+    acervo.leAdiante({"a"}, {}, 1);
     leitor.esperaComecar("a");
-    while (!preparo.acabou()) {
+    while (!acervo.terminou()) {
         std::this_thread::yield();
     }
-    EXPECT_FALSE(preparo.toma("a")) << "nothing kept: the screen reads it itself";
+    EXPECT_EQ(acervo.estado("a", 1), Estado::NaoLida) << "nothing kept: the screen reads it";
+    EXPECT_EQ(acervo.textura("a", 1, false).getSize(), sf::Vector2u(1, 1));
+    EXPECT_EQ(leitor.quemLeu("a"), ThreadPrincipal);
 }
 
 namespace {
@@ -290,13 +313,13 @@ void PreparaTudo() {
 // The menu as TelaMenu runs it, once it has read every screen's pictures ahead.
 struct MenuQueLeu {
     MenuQueLeu() {
-        AbreJanela(janela, TamanhoDoMenu, "menu");
+        AbreJanela(janela, Telas::Menu());
         menu.emplace();
         menu->estado.carregaCartasPadrao();
         menu->desenha(janela);
         PreparaTudo();
     }
-    const Recursos::Preparacao preparacao{FigurasDoMenu(), FigurasDasTelas()};
+    const Recursos::Preparacao preparacao{Telas::Menu().figuras, FigurasDasTelas()};
     JanelaDeTela janela;
     std::optional<TelaDoMenu> menu;
 };
@@ -304,19 +327,25 @@ struct MenuQueLeu {
 // A point of a screen in 1x pixels, in the device pixels of its frame at this scale.
 unsigned Em(unsigned umX, double escala) { return static_cast<unsigned>(umX * escala); }
 
-// The first frame of a screen, read back.
-sf::Image PrimeiroQuadro(Tela& tela, Tamanho tamanho) {
+// The first frame of a screen, its window opened as the game opens it, read back.
+sf::Image PrimeiroQuadro(Tela& tela, const Ficha& ficha) {
     JanelaDeTela janela;
-    AbreJanela(janela, tamanho, "primeiro");
+    AbreJanela(janela, ficha);
     tela.desenha(janela);
+    return Captura(janela);
+}
+// The same for a screen made while its window opens, as the game makes them.
+template <class Faz> sf::Image PrimeiroQuadroDe(const Ficha& ficha, Faz faz) {
+    JanelaDeTela janela;
+    AbreJanela(janela, ficha);
+    auto tela = faz();
+    tela->desenha(janela);
     return Captura(janela);
 }
 } // namespace
 
 // At 1x and at 2x: once the menu has read ahead, no screen opens a file to show its first frame,
-// and each shows its pictures; whether it is opened as the game does, its pictures decoded while
-// its window opens (Recursos::Abertura, a first one dropped as by a window that didn't open), or
-// made without, each picture then decoded as the screen asks for it.
+// and each shows its pictures.
 // In a folder of its own: a picture given a new time between its reading ahead and its screen
 // is read again, as it must be (a player's new art shows), so another run rewriting the shared
 // folder's pictures, even with the same bytes, made a screen open its file here (seen under
@@ -324,97 +353,52 @@ sf::Image PrimeiroQuadro(Tela& tela, Tamanho tamanho) {
 TEST(Preparacao, TelasAbremSemLerArquivo) {
     const MesaPropria mesa;
     for (const double escala : {1.0, 2.0}) {
-        for (const bool comoOJogo : {true, false}) {
-            const std::string caso =
-                std::string(comoOJogo ? "as the game opens it" : "made alone") + " at " +
-                std::to_string(escala);
-            Escala::Define(escala);
-            Recursos::EsqueceFiguras();
-            MenuQueLeu menu;
-            EstadoMenu& e = menu.menu->estado;
-            const NomesAbertos abertos;
-            const auto abre = [&](const std::vector<std::string>& figuras, auto faz,
-                                  Tamanho tamanho) {
-                std::optional<Recursos::Abertura> abertura;
-                if (comoOJogo) {
-                    { const Recursos::Abertura semJanela(figuras); } // nothing took them
-                    abertura.emplace(figuras);
-                }
-                auto tela = faz();
-                return PrimeiroQuadro(*tela, tamanho);
-            };
-            const sf::Image mesaDoJogo = abre(
-                FigurasDoJogo(),
-                [&] { return std::make_unique<TelaDoJogo>(e.TexC1, e.TexC2, e.TexC3); },
-                TamanhoDoJogo);
-            const sf::Image escolha = abre(
-                FigurasDaEscolha(),
-                [&] {
-                    return std::make_unique<TelaDeEscolha>(e.TexC1, e.TexC2, e.TexC3, e.c1, e.c2);
-                },
-                TamanhoDaEscolha);
-            const sf::Image tutorial = abre(
-                FigurasDoTutorial(), [] { return std::make_unique<TelaDeLeitura<CenaTutorial>>(); },
-                TamanhoDoTutorial);
-            const sf::Image sobre = abre(
-                FigurasDoSobre(), [] { return std::make_unique<TelaDeLeitura<CenaSobre>>(); },
-                TamanhoDoSobre);
-            for (const std::string& nome : abertos.lista()) {
-                EXPECT_EQ(nome.find("Imagens/"), std::string::npos) << nome << ", " << caso;
-            }
-            EXPECT_TRUE(CorEm(mesaDoJogo, Em(289, escala), Em(168, escala), Cores::Mesa)) << caso;
-            EXPECT_TRUE(CorEm(mesaDoJogo, Em(100 + 50, escala), Em(368, escala), Cores::Verso))
-                << caso;
-            EXPECT_TRUE(CorEm(mesaDoJogo, Em(696 + 50, escala), Em(368, escala), Cores::Coringa))
-                << caso;
-            EXPECT_TRUE(CorEm(escolha, Em(5, escala), Em(100, escala), Cores::FundoEscolha))
-                << caso;
-            EXPECT_TRUE(CorEm(tutorial, Em(100, escala), Em(100, escala), Cores::FundoTutorial))
-                << caso;
-            EXPECT_TRUE(CorEm(tutorial, Em(200, escala), Em(0, escala), Cores::FiguraTutorial))
-                << caso;
-            EXPECT_TRUE(CorEm(sobre, Em(595, escala), Em(200, escala), Cores::FundoSobre)) << caso;
-            // Nothing the screens' openings read is left for the menu's loop to wake for.
-            EXPECT_NE(Plataforma::Espera(sf::Time::Zero), Plataforma::Despertar::Aviso) << caso;
+        const std::string caso = "at " + std::to_string(escala);
+        Escala::Define(escala);
+        Recursos::EsqueceFiguras();
+        MenuQueLeu menu;
+        EstadoMenu& e = menu.menu->estado;
+        const NomesAbertos abertos;
+        const sf::Image mesaDoJogo = PrimeiroQuadroDe(
+            Telas::Jogo(), [&] { return std::make_unique<TelaDoJogo>(e.TexC1, e.TexC2, e.TexC3); });
+        const sf::Image escolha = PrimeiroQuadroDe(Telas::Escolha(), [&] {
+            return std::make_unique<TelaDeEscolha>(e.TexC1, e.TexC2, e.TexC3, e.c1, e.c2);
+        });
+        const sf::Image tutorial = PrimeiroQuadroDe(
+            Telas::Tutorial(), [] { return std::make_unique<TelaDeLeitura<CenaTutorial>>(); });
+        const sf::Image sobre = PrimeiroQuadroDe(
+            Telas::Sobre(), [] { return std::make_unique<TelaDeLeitura<CenaSobre>>(); });
+        for (const std::string& nome : abertos.lista()) {
+            EXPECT_EQ(nome.find("Imagens/"), std::string::npos) << nome << ", " << caso;
         }
+        EXPECT_TRUE(CorEm(mesaDoJogo, Em(289, escala), Em(168, escala), Cores::Mesa)) << caso;
+        EXPECT_TRUE(CorEm(mesaDoJogo, Em(100 + 50, escala), Em(368, escala), Cores::Verso)) << caso;
+        EXPECT_TRUE(CorEm(mesaDoJogo, Em(696 + 50, escala), Em(368, escala), Cores::Coringa))
+            << caso;
+        EXPECT_TRUE(CorEm(escolha, Em(5, escala), Em(100, escala), Cores::FundoEscolha)) << caso;
+        EXPECT_TRUE(CorEm(tutorial, Em(100, escala), Em(100, escala), Cores::FundoTutorial))
+            << caso;
+        EXPECT_TRUE(CorEm(tutorial, Em(200, escala), Em(0, escala), Cores::FiguraTutorial)) << caso;
+        EXPECT_TRUE(CorEm(sobre, Em(595, escala), Em(200, escala), Cores::FundoSobre)) << caso;
+        // Nothing read ahead is left for the menu's loop to wake for.
+        EXPECT_NE(Plataforma::Espera(sf::Time::Zero), Plataforma::Despertar::Aviso) << caso;
     }
     Recursos::EsqueceFiguras();
     Escala::Define(1.0);
 }
 
-// At 1x a hand on a menu button decodes that screen's pictures before the click, and moving on
-// gives them back: whichever button it rested on, each screen then opens as the game opens it,
-// reading no file and showing its pictures, and nothing is left for the menu's loop to wake for.
-TEST(Preparacao, MenuDecodificaATelaSobOPonteiro) {
+// A screen opened before the menu's idle passes let the thread go on past the menu's own
+// pictures (a click at once): its window opening has the thread read its pictures, and it shows
+// them.
+TEST(Preparacao, TelaAbertaLogoMostraSuasFiguras) {
     const MesaPropria mesa;
     Recursos::EsqueceFiguras();
     {
-        MenuQueLeu menu;
-        const NomesAbertos abertos;
-        // Over "Tutorial", between the buttons, over "Jogar", along it, and then the click.
-        for (const int y : {220, 170, 120, 125}) {
-            EXPECT_FALSE(menu.menu->trataEvento(Movida(400, y), menu.janela)) << y;
-        }
-        EstadoMenu& e = menu.menu->estado;
-        sf::Image mesaDoJogo, tutorial;
-        {
-            const Recursos::Abertura comoOJogo(FigurasDoJogo());
-            TelaDoJogo jogo(e.TexC1, e.TexC2, e.TexC3);
-            mesaDoJogo = PrimeiroQuadro(jogo, TamanhoDoJogo);
-        }
-        {
-            const Recursos::Abertura comoOJogo(FigurasDoTutorial());
-            TelaDeLeitura<CenaTutorial> leitura;
-            tutorial = PrimeiroQuadro(leitura, TamanhoDoTutorial);
-        }
-        for (const std::string& nome : abertos.lista()) {
-            EXPECT_EQ(nome.find("Imagens/"), std::string::npos) << nome;
-        }
-        EXPECT_TRUE(CorEm(mesaDoJogo, 289, 168, Cores::Mesa));
-        EXPECT_TRUE(CorEm(mesaDoJogo, 696 + 50, 368, Cores::Coringa));
-        EXPECT_TRUE(CorEm(tutorial, 100, 100, Cores::FundoTutorial));
-        EXPECT_TRUE(CorEm(tutorial, 200, 0, Cores::FiguraTutorial));
-        EXPECT_NE(Plataforma::Espera(sf::Time::Zero), Plataforma::Despertar::Aviso);
+        const Recursos::Preparacao preparacao(Telas::Menu().figuras, FigurasDasTelas());
+        const sf::Image quadro = PrimeiroQuadroDe(
+            Telas::Tutorial(), [] { return std::make_unique<TelaDeLeitura<CenaTutorial>>(); });
+        EXPECT_TRUE(CorEm(quadro, 100, 100, Cores::FundoTutorial));
+        EXPECT_TRUE(CorEm(quadro, 200, 0, Cores::FiguraTutorial));
     }
     Recursos::EsqueceFiguras();
 }
@@ -425,18 +409,17 @@ TEST(Preparacao, FiguraTrocadaNoDiscoApareceNaProximaAbertura) {
     const FiguraTrocada fundo("Imagens/TutorialFundo.png");
     const sf::Color Nova(10, 200, 90), Outra(200, 90, 10);
     {
-        const Recursos::Preparacao preparacao(FigurasDoMenu(), FigurasDasTelas());
+        const Recursos::Preparacao preparacao(Telas::Menu().figuras, FigurasDasTelas());
         PreparaTudo();
         // Changed after it was read ahead: read again when the page opens.
         fundo.solida(800, 600, Nova);
-        const Recursos::Abertura comoOJogo(FigurasDoTutorial());
         TelaDeLeitura<CenaTutorial> tutorial;
-        EXPECT_TRUE(CorEm(PrimeiroQuadro(tutorial, TamanhoDoTutorial), 100, 100, Nova));
+        EXPECT_TRUE(CorEm(PrimeiroQuadro(tutorial, Telas::Tutorial()), 100, 100, Nova));
     }
     // And again between two openings (a later time and another size).
     fundo.solida(801, 601, Outra);
     TelaDeLeitura<CenaTutorial> tutorial;
-    EXPECT_TRUE(CorEm(PrimeiroQuadro(tutorial, TamanhoDoTutorial), 100, 100, Outra));
+    EXPECT_TRUE(CorEm(PrimeiroQuadro(tutorial, Telas::Tutorial()), 100, 100, Outra));
     Recursos::EsqueceFiguras();
 }
 
@@ -448,13 +431,12 @@ TEST(Preparacao, FiguraIlegivelRelatadaQuandoATelaAMostra) {
     sj.ilegivel();
     const ErrosDoSfml erros;
     {
-        const Recursos::Preparacao preparacao(FigurasDoMenu(), FigurasDasTelas());
+        const Recursos::Preparacao preparacao(Telas::Menu().figuras, FigurasDasTelas());
         PreparaTudo();
         EXPECT_EQ(erros.vezes("Imagens/Sj.jpg"), 0);
         for (int abertura = 0; abertura < 2; ++abertura) {
-            const Recursos::Abertura comoOJogo(FigurasDoSobre());
             TelaDeLeitura<CenaSobre> sobre;
-            PrimeiroQuadro(sobre, TamanhoDoSobre);
+            PrimeiroQuadro(sobre, Telas::Sobre());
             EXPECT_EQ(erros.vezes("Imagens/Sj.jpg"), 1) << "opening " << abertura;
         }
     }
@@ -470,11 +452,11 @@ TEST(Preparacao, MenuFechadoLogoAoAbrir) {
     for (int vez = 0; vez < 3; ++vez) {
         Recursos::EsqueceFiguras();
         {
-            const Recursos::Preparacao preparacao(FigurasDoMenu(), FigurasDasTelas());
+            const Recursos::Preparacao preparacao(Telas::Menu().figuras, FigurasDasTelas());
             Recursos::GuardaUmaPreparada();
         }
         EXPECT_NE(Plataforma::Espera(sf::Time::Zero), Plataforma::Despertar::Aviso) << vez;
-        for (const auto& lista : {FigurasDoMenu(), FigurasDasTelas()}) {
+        for (const auto& lista : {Telas::Menu().figuras, FigurasDasTelas()}) {
             for (const std::string& nome : lista) {
                 EXPECT_GT(Recursos::Textura(nome).getSize().x, 0u) << nome << " " << vez;
             }

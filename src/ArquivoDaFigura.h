@@ -3,15 +3,13 @@
 
 #pragma once
 
-#include <SFML/Graphics/Image.hpp>
-
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <vector>
 
-// A picture decoded into memory and not yet a texture: what the resources decode (Recursos.h),
-// the read-ahead hands over from its thread (Preparo.h), and the cache checks against the file
-// before it makes the texture. Plain data, so both rooms use it without knowing each other.
+// Which file a picture is read from, and how that file stands on disk. A picture is named by its
+// 1x file ("Imagens/Carta1.png"); at density 2 it is read from its 2x version beside it
+// ("Imagens/Carta1@2x.png") where there is one.
 namespace Recursos {
 
 // The file a picture is read from at a density, as it is on disk now: the same file with the
@@ -29,14 +27,12 @@ struct Assinatura {
     bool operator!=(const Assinatura& outra) const { return !(*this == outra); }
 };
 
-// A picture decoded into memory, not yet a texture; or only its file's contents, read to be
-// decoded later, without the file.
-struct FiguraLida {
-    sf::Image imagem;
-    bool lida = false; // decoded
-    unsigned densidade = 1;
-    Assinatura assinatura;      // taken before the file was read
-    std::vector<char> conteudo; // the file's bytes, where it is not decoded yet
-};
+// The file's signature now, for a picture at `caminho` (its 1x name) at a density.
+Assinatura AssinaturaDe(const std::string& caminho, unsigned densidade);
+
+// The 2x version of a picture ("Imagens/BG2.jpg": "Imagens/BG2@2x.jpg") where there is one
+// for it: one whose 1x file was not changed well after it. A player who puts new art in
+// Carta1.png must see it, not the game's own 2x creature.
+std::optional<std::string> VersaoEmDobro(const std::string& caminho);
 
 } // namespace Recursos
