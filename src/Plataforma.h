@@ -15,22 +15,9 @@
 #include <string>
 #include <vector>
 
-// What differs between the systems the game runs on. CMake builds, everywhere, Plataforma.cpp
-// (the data folder), PlataformaAviso.cpp (the aviso's count) and PlataformaEspera.cpp (the
-// wait's time limit); on Windows PlataformaWindowsEstado.cpp (its one state, the Sessao's),
-// PlataformaWindows.cpp (the program's folder, the console, the desktop),
-// PlataformaWindowsJanelas.cpp (making the game's own windows), PlataformaWindowsEscuta.cpp
-// (what the game hears of them), PlataformaWindowsEspera.cpp (the loop's wait),
-// PlataformaWindowsAviso.cpp (the aviso's event object) and PlataformaWindowsOpenGl.cpp (whether
-// OpenGL can be had); elsewhere (Linux with X11) PlataformaLinux.cpp (the program's
-// folder, the console, --help's words), PlataformaX11Estado.cpp (the X11 state, the Sessao's: our
-// own connection and what hangs on it), PlataformaX11.cpp (the desktop as X11 describes it:
-// monitors, pointer, window frames, the scale), PlataformaX11Xsettings.cpp (the XSETTINGS manager's
-// bytes), PlataformaX11Valores.cpp (what other X clients state, checked before use),
-// PlataformaX11Janelas.cpp (making the game's own windows), PlataformaX11Escuta.cpp (what our
-// connection hears of them), PlataformaX11Espera.cpp (the loop's wait), PlataformaX11Aviso.cpp
-// (the aviso's eventfd), PlataformaX11OpenGl.cpp (whether the display and OpenGL can serve
-// the game) and PlataformaX11Entrega.cpp (the probe's connection, handed on to SFML). Everything
+// What differs between the systems the game runs on, as the rest of the game sees it. Each
+// system's half is in files named for it (PlataformaX11*, PlataformaWindows*), one job a file:
+// cmake/Plataforma.cmake lists them all, each with its job, and builds the system's. Everything
 // else is the same code on every system.
 namespace Plataforma {
 

@@ -3,11 +3,8 @@
 
 #pragma once
 
-// What the Windows half of the platform room shares between its files:
-// PlataformaWindowsEstado.cpp (its one state, below), PlataformaWindows.cpp (the program's
-// folder, the console, the desktop), PlataformaWindowsJanelas.cpp (making the game's own
-// windows), PlataformaWindowsEscuta.cpp (what the game hears of them), PlataformaWindowsEspera.cpp
-// (the loop's wait) and PlataformaWindowsAviso.cpp (the aviso's event object).
+// What the Windows files share (cmake/Plataforma.cmake lists them, each with its job): the one
+// state, below.
 #include "Plataforma.h"
 
 #define WIN32_LEAN_AND_MEAN

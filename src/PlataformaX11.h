@@ -3,14 +3,10 @@
 
 #pragma once
 
-// What the X11 half of the platform room shares between the files that talk to the X server:
-// PlataformaX11Estado.cpp (its one state, below: our own connection and what hangs on it),
-// PlataformaX11.cpp (the desktop: monitors, pointer, frames, scale), PlataformaX11Janelas.cpp
-// (making the game's windows), PlataformaX11Escuta.cpp (what our connection hears of them),
-// PlataformaX11Espera.cpp (the loop's wait), PlataformaX11Aviso.cpp (the aviso's eventfd),
-// PlataformaX11OpenGl.cpp (whether the display and OpenGL can serve) and
-// PlataformaX11Entrega.cpp (the probe's connection, handed on to SFML). Only they include Xlib
-// (PlataformaX11Xsettings.cpp and PlataformaX11Valores.cpp read bytes and values, and need none).
+// What the X11 files that talk to the X server share (cmake/Plataforma.cmake lists them, each
+// with its job): the one state, below, and the helpers for properties and errors. Only they
+// include Xlib (PlataformaX11Xsettings.cpp and PlataformaX11Valores.cpp read bytes and values,
+// and need none).
 #include "Plataforma.h"
 
 #include <X11/Xlib.h>
