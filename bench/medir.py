@@ -16,7 +16,9 @@ scaled windows fit and the program keeps the scale it is given):
      opened twice (first, again), beside the `janela_nua` bare SFML window of the same device
      size opened the same way (each further window on a line to its stdin) and beside the same
      bare window drawing one picture over all of it (the floor of any window showing a
-     picture); each at most 1.5 times the bare window's; the peak memory (VmHWM) once every
+     picture); each at most 1.5 times the bare window's, and at most 1.15 times that floor
+     (the menu from the start 1.10 times), beside the builds given by --comparar opened the
+     same way, in turn; the peak memory (VmHWM) once every
      screen was opened, within 15 % of the code's before pictures were read ahead, and when
      the thread reading them ahead ended; then `abertura` shows, step by step inside one fresh
      process, where the time to those first frames goes;
@@ -24,7 +26,8 @@ scaled windows fit and the program keeps the scale it is given):
      resident), beside other builds given by --comparar and GNOME Aisleriot and KDE KPatience
      after their first window, where installed (Aisleriot twice: as the first GTK program on
      the server, which loads Mesa to choose its visuals, and after one has); the game's peak
-     at 1x at most 0.9 times the first's;
+     at 1x at most 0.9 times the first's; its resident memory within 2 % (1x) and 3 % (2x) of
+     the build named by --referencia;
   3. at rest: CPU of all the program's threads (utime+stime, /proc/PID/stat) and wake-ups of
      all its threads (voluntary context switches, /proc/PID/task/*/status; the main thread's
      beside them) over 30 s, with each window opened from the menu by a click and left alone 5 s
@@ -87,6 +90,9 @@ ALVO_LEITURA_REPOUSO = 5.0  # ms, median, the same after 5 s with no input
 ESPERA = 30.0  # s, for anything the program should do on its own
 ALVO_PRIMEIRO_QUADRO = 1.5  # a window's first frame, at most this many bare windows'
 ALVO_INICIO_PISO = 1.10  # start to the menu's first frame, at most this many times the floor's
+ALVO_TELA_PISO = 1.15  # each screen's first frame, at most this many times its floor's
+# Resident memory at the menu, at most this many times that of the build given by --referencia.
+ALVO_RESIDENTE_REFERENCIA = {1.0: 1.02, 2.0: 1.03}
 # A person's first click on the menu comes a moment after it shows; screens are opened then,
 # one after the other, a little apart.
 PAUSA_ANTES_DO_CLIQUE = 2.0  # s
@@ -448,13 +454,14 @@ def espera_fim_do_preparo(pid, t0, limite):
     return None
 
 
-def aberturas_do_jogo(b):
-    """One run of the program: {window: [ns to its first frame, each opening]} with the menu's
-    from the program's start and each screen's from the press on its menu button, every screen
-    opened twice; the peak and present memory once each had been opened once; when the
-    program's own threads besides the main one had ended (ns after start, or None)."""
+def aberturas_do_jogo(b, programa=None):
+    """One run of the program (another build's, given): {window: [ns to its first frame, each
+    opening]} with the menu's from the program's start and each screen's from the press on its
+    menu button, every screen opened twice; the peak and present memory once each had been
+    opened once; when the program's own threads besides the main one had ended (ns after start,
+    or None)."""
     tr = b.trocas()
-    t0, p = b.inicia([b.args.programa] + argumentos_de_escala(b.escala), tr)
+    t0, p = b.inicia([programa or b.args.programa] + argumentos_de_escala(b.escala), tr)
     try:
         t1, menu = tr.espera(t0, processo=p)
         r = {"menu": [t1 - t0]}
@@ -520,12 +527,17 @@ class PrimeiroQuadro:
         self.jogo, self.nua, self.piso = jogo, nua, piso
         self.razao = statistics.median(jogo) / statistics.median(nua)
         self.razao_piso = statistics.median(piso) / statistics.median(nua)
+        self.sobre_o_piso = statistics.median(jogo) / statistics.median(piso)
+        self.outros = {}  # the builds compared: {name: runs ms}
 
     def ok(self):
         return self.razao <= ALVO_PRIMEIRO_QUADRO
 
+    def ok_sobre_o_piso(self):
+        return self.sobre_o_piso <= (ALVO_INICIO_PISO if self.tela == "menu" else ALVO_TELA_PISO)
 
-def secao_primeiro_quadro(b, repeticoes):
+
+def secao_primeiro_quadro(b, repeticoes, comparar=()):
     """Time to first frame of every window at the bancada's scale, beside the bare window of
     each device size; then where it goes, step by step (bench/abertura). Returns the rows
     ([PrimeiroQuadro]) and the memory ((VmHWM, VmRSS) medians, in MB)."""
@@ -545,6 +557,7 @@ def secao_primeiro_quadro(b, repeticoes):
     aberturas_nuas(b, figura)
     aberturas_do_jogo(b)
     jogo, nua, piso, memorias, ajudantes_fim = [], [], [], [], []
+    outros = {rotulo: [] for rotulo, _ in comparar}
     for i in range(repeticoes):
         def do_jogo():
             r, m, a = aberturas_do_jogo(b)
@@ -553,6 +566,9 @@ def secao_primeiro_quadro(b, repeticoes):
             ajudantes_fim.append(a)
         ordem = [do_jogo, lambda: nua.append(aberturas_nuas(b)),
                  lambda: piso.append(aberturas_nuas(b, figura))]
+        for rotulo, caminho in comparar:
+            ordem.append(lambda rotulo=rotulo, caminho=caminho:
+                         outros[rotulo].append(aberturas_do_jogo(b, caminho)[0]))
         for f in (ordem if i % 2 == 0 else ordem[::-1]):
             f()
     linha()
@@ -575,6 +591,12 @@ def secao_primeiro_quadro(b, repeticoes):
                 "ok" if q.ok() else "OVER", "", statistics.median(f), q.razao_piso,
                 " ".join("%.0f" % x for x in j), " ".join("%.0f" % x for x in n),
                 " ".join("%.0f" % x for x in f)))
+            for rotulo, runs in outros.items():
+                o = q.outros[rotulo] = [ms(r[nome][k]) for r in runs]
+                print("%-22s %-7s %8.1f %8s %6.2fx %4s    (%s, over the floor %.2fx)   %s" % (
+                    "", "  " + rotulo[:5], statistics.median(o), "",
+                    statistics.median(o) / statistics.median(n), "", rotulo,
+                    statistics.median(o) / statistics.median(f), " ".join("%.0f" % x for x in o)))
     linha()
     print("   ratio: the game's median over the bare window's, target <=%.1fx; floor: the bare "
           "window drawing\n   the picture, over the bare window alone" % ALVO_PRIMEIRO_QUADRO)
@@ -1215,8 +1237,13 @@ def main():
     p.add_argument("--so-memoria", action="store_true",
                    help="only the memory at the menu (section 2c)")
     p.add_argument("--comparar", action="append", default=[], metavar="NAME=PROGRAM",
-                   help="memory at the menu: another build of the game to measure beside it, "
-                        "in turn (say, an older commit's Release build)")
+                   help="first frames and memory at the menu: another build of the game to "
+                        "measure beside it, in turn (say, an older commit's Release build)")
+    p.add_argument("--referencia", metavar="NAME",
+                   help="the build given by --comparar whose resident memory at the menu is "
+                        "the target's (within %s)" % ", ".join(
+                            "%d %% at %gx" % (round(100 * (a - 1)), e)
+                            for e, a in ALVO_RESIDENTE_REFERENCIA.items()))
     args = p.parse_args()
     comparar = []
     for c in args.comparar:
@@ -1224,6 +1251,8 @@ def main():
         if not igual or not os.access(caminho, os.X_OK):
             p.error("--comparar takes NAME=PROGRAM, an executable: %r" % c)
         comparar.append((rotulo, os.path.abspath(caminho)))
+    if args.referencia is not None and args.referencia not in [r for r, _ in comparar]:
+        p.error("--referencia names a build given by --comparar: %r" % args.referencia)
     if args.so_memoria:
         args.so_primeiros = True
     c = args.construcao = os.path.abspath(args.construcao)
@@ -1264,7 +1293,7 @@ def main():
         if not args.so_repouso:
             for e, b in bancadas.items():
                 if not args.so_memoria:
-                    primeiros[e] = secao_primeiro_quadro(b, args.repeticoes)
+                    primeiros[e] = secao_primeiro_quadro(b, args.repeticoes, comparar)
                 no_menu[e] = secao_memoria(b, args.repeticoes, comparar)
         for e, b in bancadas.items():
             if args.so_primeiros:
@@ -1339,14 +1368,17 @@ def main():
                 statistics.median(q.jogo), statistics.median(q.nua), q.razao_piso))
             if not q.ok():
                 acima.append("first frame at %gx %s (%s)" % (e, q.tela, q.abertura))
-        for q in linhas[:1]:  # the menu, from the program's start
-            sobre_o_piso = statistics.median(q.jogo) / statistics.median(q.piso)
-            ok = sobre_o_piso <= ALVO_INICIO_PISO
-            print("%-58s %8.2fx  <=%.2fx  %s  (%.0f ms, floor %.0f ms)" % (
-                "start to the menu at %gx over the floor" % e, sobre_o_piso, ALVO_INICIO_PISO,
-                "ok" if ok else "OVER", statistics.median(q.jogo), statistics.median(q.piso)))
-            if not ok:
-                acima.append("start to the menu at %gx over the floor" % e)
+        for q in linhas:  # the menu from the program's start, each screen from its press
+            alvo = ALVO_INICIO_PISO if q.tela == "menu" else ALVO_TELA_PISO
+            nome = ("start to the menu at %gx over the floor" % e if q.tela == "menu" else
+                    "first frame at %gx, %s, %s, over its floor" % (e, q.tela, q.abertura))
+            print("%-58s %8.2fx  <=%.2fx  %s  (%.0f ms, floor %.0f ms%s)" % (
+                nome, q.sobre_o_piso, alvo, "ok" if q.ok_sobre_o_piso() else "OVER",
+                statistics.median(q.jogo), statistics.median(q.piso), "".join(
+                    "; %s %.2fx" % (r, statistics.median(o) / statistics.median(q.piso))
+                    for r, o in q.outros.items())))
+            if not q.ok_sobre_o_piso():
+                acima.append(nome)
         if e in MEMORIA_ANTES:
             limite = MEMORIA_ANTES[e] * ALVO_MEMORIA
             ok = pico <= limite
@@ -1377,6 +1409,15 @@ def main():
                 if not ok:
                     acima.append("peak at the menu at %gx beside %s" % (e, rotulo))
             print(texto + "  (resident %.2fx)" % (residente / outro_residente))
+            alvo = ALVO_RESIDENTE_REFERENCIA.get(e) if rotulo == args.referencia else None
+            if alvo is not None:
+                ok = residente <= alvo * outro_residente
+                print("%-58s %8.2fx  <=%.2fx  %s  (%.1f MB, %s %.1f MB)" % (
+                    "resident at the menu at %gx over %s's" % (e, rotulo),
+                    residente / outro_residente, alvo, "ok" if ok else "OVER", residente, rotulo,
+                    outro_residente))
+                if not ok:
+                    acima.append("resident at the menu at %gx beside %s" % (e, rotulo))
     linha()
     print("Over target: " + (", ".join(acima) if acima else "none"))
 
