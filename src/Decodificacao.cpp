@@ -90,8 +90,8 @@ FiguraLida Decodifica(const std::string& caminho, unsigned densidade) {
     f.assinatura = AssinaturaDe(caminho, densidade);
     // The 1x file or the 2x version as they are, else the 1x file doubled.
     const bool comoEsta = densidade == 1 || f.assinatura.arquivo != caminho;
-    f.lida = DecodificaArquivo(f.imagem, f.assinatura.arquivo, comoEsta ? 1 : 2) &&
-             f.imagem.getSize().x > 0 && f.imagem.getSize().y > 0;
+    f.lida = DecodificaArquivo(*f.imagem, f.assinatura.arquivo, comoEsta ? 1 : 2) &&
+             f.imagem->getSize().x > 0 && f.imagem->getSize().y > 0;
     return f;
 }
 
@@ -100,10 +100,13 @@ bool DecodificaComoEsta(sf::Image& imagem, const std::string& arquivo) {
 }
 
 bool CriaTextura(sf::Texture& textura, const FiguraLida& lida) {
+    if (!lida.lida || !lida.imagem) {
+        return false;
+    }
     try {
-        return lida.lida && textura.loadFromImage(lida.imagem);
+        return textura.loadFromImage(*lida.imagem);
     } catch (const std::bad_alloc&) {
-        NaoMostrada(lida.assinatura.arquivo, lida.imagem.getSize(), "falta memória");
+        NaoMostrada(lida.assinatura.arquivo, lida.imagem->getSize(), "falta memória");
         return false;
     }
 }

@@ -9,6 +9,7 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/System/Vector2.hpp>
 
+#include <memory>
 #include <string>
 
 // Turning a picture file into pixels, and what stops it: a picture too large for any screen is
@@ -25,9 +26,11 @@ namespace Recursos {
 // file states more is refused before it is decoded, with a line on stderr, and shows nothing.
 constexpr unsigned LadoMaximoDeFigura = 8192;
 
-// A picture decoded into memory, not yet a texture.
+// A picture decoded into memory, not yet a texture. It moves from the thread that decodes it to
+// the cache and on to its texture without its pixels being copied (SFML 2's sf::Image has no
+// move), and their memory goes with the last owner.
 struct FiguraLida {
-    sf::Image imagem;
+    std::unique_ptr<sf::Image> imagem = std::make_unique<sf::Image>();
     bool lida = false; // decoded; false where it couldn't be, and SFML or the game said why
     unsigned densidade = 1;
     Assinatura assinatura; // taken before the file was read

@@ -92,7 +92,7 @@ class Leitor {
             throw std::runtime_error("sem memória");
         }
         Recursos::FiguraLida f;
-        Sfml::Preenche(f.imagem, {1, 1}, sf::Color::White);
+        Sfml::Preenche(*f.imagem, {1, 1}, sf::Color::White);
         f.lida = true;
         f.assinatura.arquivo = caminho; // no such file: the same signature every time
         return f;

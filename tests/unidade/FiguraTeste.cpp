@@ -110,7 +110,7 @@ TEST_F(Figuras, GrandesDemaisRecusadasPeloCabecalho) {
         const FiguraLida f = Decodifica(umX, c.densidade);
         const bool recusada = c.lida.x == 0;
         EXPECT_EQ(f.lida, !recusada) << c.caso;
-        EXPECT_EQ(f.imagem.getSize(), c.lida) << c.caso;
+        EXPECT_EQ(f.imagem->getSize(), c.lida) << c.caso;
         if (recusada) {
             // One line naming the file and the size its header states.
             const sf::Vector2u declarado = c.emDobro.x > 0 ? c.emDobro : c.umX;
@@ -154,5 +154,5 @@ TEST_F(Figuras, SemMemoriaParaDobrarNaoMostrada) {
         << erros.lidos();
     EXPECT_NE(erros.lidos().find("falta memória"), std::string::npos) << erros.lidos();
     // With the memory back, the same picture is read and doubled.
-    EXPECT_EQ(Decodifica(caminho, 2).imagem.getSize(), sf::Vector2u(2048, 2048));
+    EXPECT_EQ(Decodifica(caminho, 2).imagem->getSize(), sf::Vector2u(2048, 2048));
 }
