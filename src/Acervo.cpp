@@ -237,4 +237,14 @@ void Acervo::esquece() {
     }
 }
 
+void Acervo::esqueceOutrasDensidades(unsigned mantida) {
+    const std::lock_guard<std::mutex> travado(trava);
+    for (auto& [chave, g] : figuras) {
+        if (chave.second != mantida) {
+            g.esquece();
+        }
+    }
+    acertaAviso();
+}
+
 } // namespace Recursos

@@ -150,9 +150,12 @@ class Acervo {
     bool terminou() const;
 
     FiguraGuardada::Estado estado(const std::string& caminho, unsigned densidade) const;
-    // Drops every picture: each is read again when next asked for. No sprite of them may be
-    // drawn meanwhile.
+    // Drops every picture, stopping the reader first: each is read again when next asked for.
+    // No sprite of them may be drawn meanwhile.
     void esquece();
+    // Drops the pictures kept at any density but `mantida` (those being read aside): the run
+    // draws at that one now.
+    void esqueceOutrasDensidades(unsigned mantida);
 
   private:
     using Chave = std::pair<std::string, unsigned>;

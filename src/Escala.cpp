@@ -10,6 +10,7 @@ namespace Escala {
 
 namespace {
 double escalaAtual = 1.0;
+bool segurada = false;
 
 // Room for the frame the desktop draws around a window, at 1x: a title bar as tall as any
 // desktop's (GNOME's is 37 px) and the borders. It grows with the scale, as title bars do.
@@ -108,6 +109,8 @@ double Escolhe(std::optional<double> daOpcao, std::optional<double> doSistema,
 
 double Atual() { return escalaAtual; }
 void Define(double escala) { escalaAtual = escala; }
+bool Segura() { return segurada; }
+void Segura(bool segura) { segurada = segura; }
 
 unsigned EmPixels(unsigned tamanho, double escala) {
     return static_cast<unsigned>(std::ceil(tamanho * escala - 0.5));

@@ -11,9 +11,10 @@
 #include <string>
 
 // The scale the whole run draws at: every screen is written in its own 1x pixels, and its
-// window opens at that size times the scale (HiDPI). It is decided once, at start; the seams
-// every screen shares apply it (opening a window, making a text, the picture cache, turning
-// window events into the game's), never a screen.
+// window opens at that size times the scale (HiDPI). It is decided at start, and again whenever
+// the desktop's own changes (unless --escala holds it); the seams every screen shares apply it
+// (opening and resizing a window, laying out a text, the picture cache, turning window events
+// into the game's), never a screen.
 namespace Escala {
 
 constexpr double Minima = 1.0;
@@ -48,6 +49,9 @@ double Escolhe(std::optional<double> daOpcao, std::optional<double> doSistema,
 // The run's scale (1 until set).
 double Atual();
 void Define(double escala);
+// Whether the command line chose it, so the desktop's changes don't move it.
+bool Segura();
+void Segura(bool segura);
 
 // A 1x length in device pixels, rounded to the nearest, halves down: a window never shows a
 // sliver past its picture.

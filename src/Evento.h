@@ -10,7 +10,8 @@
 enum class TipoDeEvento {
     Fechar,         // the window's close control
     CliqueEsquerdo, // the left button pressed at `posicao`
-    Voltou,         // focus gained or size changed: what the window shows may be gone
+    Voltou,         // focus gained: what the window shows may be gone
+    Redimensionada, // the window took another size (the scale changed): drawn again at it
     Entrou,         // the pointer came into the window
     Moveu,          // the pointer moved within the window, to `posicao`
     Mexeu,          // any other input: pointer left, another button, a key, the wheel

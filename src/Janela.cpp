@@ -56,16 +56,13 @@ bool Contem(const Retangulo& r, sf::Vector2i p) {
 }
 
 // The game's windows, in the order they were opened; a new one opens over the last still open.
-std::vector<const JanelaDeTela*>& Abertas() {
-    static std::vector<const JanelaDeTela*> janelas;
+std::vector<JanelaDeTela*>& Abertas() {
+    static std::vector<JanelaDeTela*> janelas;
     return janelas;
 }
 
 // Where a new window goes: the monitor, and the rectangle it is centred over.
-struct Destino {
-    Monitor monitor;
-    Retangulo sobre;
-};
+using Destino = JanelaDeTela::Destino;
 
 // Over `dona` as it stands now: its frame's corner and its drawing area's size, the rectangle
 // it was itself placed by, on the monitor holding most of its frame.
@@ -89,7 +86,7 @@ std::optional<Destino> SobreAJanela(const sf::Window& dona) {
 }
 
 Destino DestinoDe(const JanelaDeTela& nova) {
-    const std::vector<const JanelaDeTela*>& abertas = Abertas();
+    const std::vector<JanelaDeTela*>& abertas = Abertas();
     for (auto j = abertas.rbegin(); j != abertas.rend(); ++j) {
         if (*j != &nova && (*j)->isOpen()) {
             if (const std::optional<Destino> sobre = SobreAJanela(**j)) {
@@ -198,16 +195,20 @@ JanelaDeTela::JanelaDeTela() { Abertas().push_back(this); }
 
 JanelaDeTela::~JanelaDeTela() {
     close(); // SFML lets go of the window before it goes away
-    std::vector<const JanelaDeTela*>& abertas = Abertas();
+    std::vector<JanelaDeTela*>& abertas = Abertas();
     abertas.erase(std::remove(abertas.begin(), abertas.end(), this), abertas.end());
 }
 
-bool JanelaDeTela::abre(unsigned largura, unsigned altura, const char* tituloUtf8) {
+bool JanelaDeTela::abre(unsigned larguraUmX, unsigned alturaUmX, const char* tituloUtf8,
+                        std::vector<std::string> figurasDela) {
     close();
     nativa.reset();
     Recados::NovaTela();
+    largura = larguraUmX;
+    altura = alturaUmX;
+    figuras = std::move(figurasDela);
     // Last among the windows opened, as it is opened last.
-    std::vector<const JanelaDeTela*>& abertas = Abertas();
+    std::vector<JanelaDeTela*>& abertas = Abertas();
     abertas.erase(std::remove(abertas.begin(), abertas.end(), this), abertas.end());
     const Destino destino = DestinoDe(*this);
     abertas.push_back(this);
@@ -248,7 +249,65 @@ bool JanelaDeTela::abre(unsigned largura, unsigned altura, const char* tituloUtf
 
 bool AbreJanela(JanelaDeTela& janela, const Ficha& tela) {
     Recursos::ProximaTela(tela.figuras);
-    return janela.abre(tela.tamanho.largura, tela.tamanho.altura, tela.titulo);
+    return janela.abre(tela.tamanho.largura, tela.tamanho.altura, tela.titulo, tela.figuras);
+}
+
+std::optional<Destino> JanelaDeTela::reescala(const std::optional<Destino>& sobre) {
+    const std::optional<Destino> onde = sobre ? sobre : SobreAJanela(*this);
+    const double escala = Escala::Atual();
+    const sf::Vector2u tamanho(Escala::EmPixels(largura, escala), Escala::EmPixels(altura, escala));
+    const sf::WindowHandle alca = Sfml::Alca(*this);
+    const std::optional<sf::Vector2i> lugar =
+        onde ? LugarDaJanela(onde->monitor, onde->sobre, tamanho, Plataforma::MolduraDe(alca))
+             : std::nullopt;
+    if (nativa) {
+        nativa->mudaTamanho(tamanho);
+    }
+    setSize(tamanho);
+    if (lugar) {
+        nativa ? nativa->poeEm(*lugar) : setPosition(*lugar);
+    }
+    setView(VistaEmUmX(tamanho, escala));
+    PoeIcone(*this);
+    if (!lugar) {
+        return std::nullopt;
+    }
+    // As it will stand once the window system has done it: what it says now may be older.
+    return Destino{onde->monitor,
+                   {lugar->x, lugar->y, static_cast<int>(tamanho.x), static_cast<int>(tamanho.y)}};
+}
+
+void ReescalaAsJanelas() {
+    std::optional<Destino> ondeFicou;
+    for (JanelaDeTela* janela : Abertas()) {
+        if (janela->isOpen()) {
+            ondeFicou = janela->reescala(ondeFicou);
+        }
+    }
+}
+
+std::vector<std::string> FigurasDasTelasAbertas() {
+    std::vector<std::string> figuras;
+    const std::vector<JanelaDeTela*>& abertas = Abertas();
+    for (auto j = abertas.rbegin(); j != abertas.rend(); ++j) {
+        if ((*j)->isOpen()) {
+            const std::vector<std::string>& daTela = (*j)->figurasDaTela();
+            figuras.insert(figuras.end(), daTela.begin(), daTela.end());
+        }
+    }
+    return figuras;
+}
+
+Monitor MonitorDaPrimeiraJanela() {
+    for (const JanelaDeTela* janela : Abertas()) {
+        if (janela->isOpen()) {
+            if (const std::optional<Destino> onde = SobreAJanela(*janela)) {
+                return onde->monitor;
+            }
+            break;
+        }
+    }
+    return MonitorDeInicio();
 }
 
 bool JanelaDeTela::naoAbriu(const char* tituloUtf8) {

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The view by which a target of `pixels` device pixels shows a screen's own 1x coordinates at
@@ -35,8 +36,22 @@ class JanelaDeTela : public sf::RenderWindow {
 
     // Opens (or opens again) the window, `largura` x `altura` 1x pixels. False, with one line
     // on stderr saying so, when OpenGL gives it no context: the window is then closed, never
-    // shown.
-    bool abre(unsigned largura, unsigned altura, const char* tituloUtf8);
+    // shown. `figuras`: the pictures its screen shows, read first when the scale changes.
+    bool abre(unsigned largura, unsigned altura, const char* tituloUtf8,
+              std::vector<std::string> figuras = {});
+
+    // Where the window stands, for the next one to be placed over: its monitor, and its frame's
+    // corner with its drawing area's size. Nothing when that can't be told.
+    struct Destino {
+        Plataforma::Monitor monitor;
+        Plataforma::Retangulo sobre;
+    };
+
+    // Takes the run's scale as it is now: its device size, its view, its icon, and a place
+    // centred over `sobre` (the window it opened over, as that now stands), or over where it
+    // stands itself, wholly on the monitor's usable area. Where it stands after.
+    std::optional<Destino> reescala(const std::optional<Destino>& sobre);
+    const std::vector<std::string>& figurasDaTela() const { return figuras; }
 
   private:
     // Closes what was made of a window that got no context, and says so.
@@ -44,7 +59,18 @@ class JanelaDeTela : public sf::RenderWindow {
 
     // The window the platform made for SFML to draw in, where it makes one.
     std::unique_ptr<Plataforma::JanelaNativa> nativa;
+    unsigned largura = 0, altura = 0; // in 1x pixels
+    std::vector<std::string> figuras;
 };
+
+// Every open window of the game at the run's scale as it is now (JanelaDeTela::reescala), the
+// first one where it stands, each later one over the one before it.
+void ReescalaAsJanelas();
+// The pictures of every screen whose window is open, the frontmost's first.
+std::vector<std::string> FigurasDasTelasAbertas();
+// The monitor holding most of the first open window of the game; where none is open, the one
+// the run started on.
+Plataforma::Monitor MonitorDaPrimeiraJanela();
 
 inline bool AbreJanela(JanelaDeTela& janela, unsigned largura, unsigned altura,
                        const char* tituloUtf8) {

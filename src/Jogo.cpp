@@ -185,8 +185,7 @@ void EstadoJogo::comeca() {
 }
 
 CenaJogo::CenaJogo()
-    : background(
-          Recursos::Figura(Recursos::Textura(Telas::Jogo().fundo()), Telas::Jogo().recorte())),
+    : background(Telas::Jogo().fundo(), Telas::Jogo().recorte()),
       t1(TextoFixo(Recursos::FonteTitulos(), "Baralho:", 30, sf::Color::Black, 10, 60,
                    sf::Text::Bold)),
       t2(TextoFixo(Recursos::FonteTitulos(), "Mao:", 30, sf::Color::Black, 10, 260,

@@ -7,6 +7,7 @@
 #include "Fila.h"
 #include "Laco.h"
 #include "Lista.h"
+#include "Recursos.h"
 #include "Texto.h"
 
 #include <SFML/Graphics.hpp>
@@ -75,7 +76,7 @@ class CenaJogo {
                  const sf::Texture& TexC2, const sf::Texture& TexC3) const;
 
   private:
-    sf::Sprite background;
+    Recursos::FiguraDaCena background;
     Letreiro t1, t2, titulo, tj1, tj2, tjAdd, tjRem;
 };
 

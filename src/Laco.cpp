@@ -4,6 +4,7 @@
 #include "Laco.h"
 
 #include "Escala.h"
+#include "EscalaDoDesktop.h"
 #include "Janela.h"
 #include "Plataforma.h"
 #include "Sfml.h"
@@ -36,12 +37,15 @@ bool PodeBloquear(const sf::RenderWindow& janela) {
            std::all_of(lacosAtivos.begin(), lacosAtivos.end(),
                        [](const Laco* fora) { return fora->bloqueia(); });
 }
+
+// A frame of the window costs its device pixels per 1x pixel.
+float PixelsPorPixel() { return static_cast<float>(Escala::Atual() * Escala::Atual()); }
 } // namespace
 
 Laco::Laco(sf::RenderWindow& j, Tela& t, Relogio& r)
     : janela(j), tela(t), relogio(r),
-      ritmo(r.agora(), static_cast<float>(Escala::Atual() * Escala::Atual()),
-            Plataforma::AvisaExposicao(Sfml::Alca(j)), PodeBloquear(j)) {
+      ritmo(r.agora(), PixelsPorPixel(), Plataforma::AvisaExposicao(Sfml::Alca(j)),
+            PodeBloquear(j)) {
     lacosAtivos.push_back(this);
 }
 
@@ -69,13 +73,33 @@ void Laco::recolheEventosDasJanelasDeFora() {
         }
         Evento evento;
         while (fora->janela.isOpen() && LeEvento(fora->janela, evento)) {
+            if (evento.tipo == TipoDeEvento::Redimensionada) {
+                // At a new scale now: drawn at its new size at once, not after this screen.
+                fora->tela.desenha(fora->janela);
+                fora->mostra(fora->relogio.agora());
+            }
             fora->guarda(evento);
         }
     }
 }
 
+void Laco::mostra(sf::Time agora) {
+    if (antesDeMostrar) {
+        antesDeMostrar(janela);
+    }
+    janela.display();
+    ++mostrados;
+    precisaDesenhar = false;
+    ritmo.mostrou(agora);
+}
+
 bool Laco::passo() {
     Plataforma::AtendeJanelas();
+    if (SegueAEscalaDoDesktop()) {
+        for (Laco* laco : lacosAtivos) {
+            laco->ritmo.mudouAEscala(PixelsPorPixel());
+        }
+    }
     recolheEventosDasJanelasDeFora();
     Evento evento;
     while (proximoEvento(evento)) {
@@ -96,13 +120,7 @@ bool Laco::passo() {
         return false;
     }
     tela.desenha(janela);
-    if (antesDeMostrar) {
-        antesDeMostrar(janela);
-    }
-    janela.display();
-    ++mostrados;
-    precisaDesenhar = false;
-    ritmo.mostrou(agora);
+    mostra(agora);
     return true;
 }
 

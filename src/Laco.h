@@ -43,6 +43,11 @@ class Tela {
 // Loops nest: a screen opened from an event of another window runs its own loop inside
 // that event. Meanwhile the outer windows' events are taken, so the desktop sees them
 // alive, and kept; each outer loop handles them in order once the inner screen returns.
+//
+// Each pass first lets the run's scale follow the desktop's (SegueAEscalaDoDesktop): where it
+// changed, every window has asked for its new size, and each is drawn again as the window system
+// says it has it (its Redimensionada event), the outer ones too, whose loops don't pass
+// meanwhile: drawn before, a frame could land in the old size.
 class Laco {
   public:
     Laco(sf::RenderWindow& janela, Tela& tela, Relogio& relogio = RelogioDoSistema::doPrograma());
@@ -71,6 +76,7 @@ class Laco {
     bool proximoEvento(Evento& evento);
     void recolheEventosDasJanelasDeFora();
     void descansa();
+    void mostra(sf::Time agora);
 
     sf::RenderWindow& janela;
     Tela& tela;

@@ -34,6 +34,7 @@ int main(int argc, char* argv[]) {
     ProcuraPastaDeDados();
     const std::optional<double> doSistema = Plataforma::EscalaDoSistema();
     // Fitted to the monitor the menu opens on.
+    Escala::Segura(resposta.escala.has_value()); // else it follows the desktop's from now on
     const Tamanho maior = Telas::Maior();
     Escala::Define(Escala::Escolhe(resposta.escala, doSistema, MonitorDeInicio().util,
                                    {maior.largura, maior.altura}));

@@ -43,11 +43,11 @@ Letreiro Rotulo(const char* texto, float x, float y) {
 }
 
 // Button i's picture, the first at the top.
-sf::Sprite PlacaDoBotao(int i) {
-    sf::Sprite botao = Recursos::Figura(
-        Recursos::Textura(Figuras::Botao),
+Recursos::FiguraDaCena PlacaDoBotao(int i) {
+    Recursos::FiguraDaCena botao(
+        Figuras::Botao,
         sf::IntRect({0, 0}, {static_cast<int>(BotaoLargura), static_cast<int>(BotaoAltura)}));
-    botao.setPosition(sf::Vector2f(BotaoX, PrimeiroBotaoY + EntreBotoes * static_cast<float>(i)));
+    botao.poeEm(sf::Vector2f(BotaoX, PrimeiroBotaoY + EntreBotoes * static_cast<float>(i)));
     return botao;
 }
 
@@ -61,8 +61,11 @@ Letreiro RotuloDoBotao(int i) {
 } // namespace
 
 CenaMenu::CenaMenu()
-    : fundo(Recursos::Figura(Recursos::Textura(Telas::Menu().fundo()), Telas::Menu().recorte())),
-      botoes{PlacaDoBotao(0), PlacaDoBotao(1), PlacaDoBotao(2), PlacaDoBotao(3), PlacaDoBotao(4)},
+    : fundo(Telas::Menu().fundo(), Telas::Menu().recorte()), botoes{PlacaDoBotao(0),
+                                                                    PlacaDoBotao(1),
+                                                                    PlacaDoBotao(2),
+                                                                    PlacaDoBotao(3),
+                                                                    PlacaDoBotao(4)},
       rotulos{RotuloDoBotao(0), RotuloDoBotao(1), RotuloDoBotao(2), RotuloDoBotao(3),
               RotuloDoBotao(4)},
       titulo(TextoFixo(Recursos::FonteTitulos(), "Quirindal", 30, sf::Color::Yellow, 40, 70)) {}
@@ -70,7 +73,7 @@ CenaMenu::CenaMenu()
 void CenaMenu::desenha(sf::RenderTarget& janela) const {
     janela.clear(sf::Color::Black);
     janela.draw(fundo);
-    for (const sf::Sprite& b : botoes) {
+    for (const Recursos::FiguraDaCena& b : botoes) {
         janela.draw(b);
     }
     for (const Letreiro& r : rotulos) {
@@ -81,9 +84,9 @@ void CenaMenu::desenha(sf::RenderTarget& janela) const {
 
 void EstadoMenu::carregaCartasPadrao() {
     // Copies of the kept pictures: the gallery's picks replace them.
-    TexC1 = Recursos::CopiaNitida(Figuras::Criatura(1));
-    TexC2 = Recursos::CopiaNitida(Figuras::Criatura(2));
-    TexC3 = Recursos::CopiaNitida(Figuras::Criatura(3));
+    Recursos::Copia(TexC1, Figuras::Criatura(1));
+    Recursos::Copia(TexC2, Figuras::Criatura(2));
+    Recursos::Copia(TexC3, Figuras::Criatura(3));
     c1 = 1;
     c2 = 2;
 }
@@ -132,11 +135,13 @@ bool TelaDoMenu::trataEvento(const Evento& evento, sf::RenderWindow& janela) {
 
 bool TelaDoMenu::fimDoQuadro() {
     // While the menu waits for a click, one picture read ahead becomes a texture a pass.
-    if (adianta && mostrou && !Recursos::GuardaUmaPreparada() && Recursos::PreparacaoTerminada()) {
-        adianta = false; // all done: the passes at rest cost nothing more
+    if (adianta && mostrou) {
+        Recursos::GuardaUmaPreparada();
     }
     return false;
 }
+
+bool TelaDoMenu::querFigurasLidas() const { return adianta && !Recursos::PreparacaoTerminada(); }
 
 void TelaDoMenu::desenha(sf::RenderTarget& janela) {
     cena.desenha(janela);

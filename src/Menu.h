@@ -24,8 +24,8 @@ class CenaMenu {
     void desenha(sf::RenderTarget& janela) const;
 
   private:
-    sf::Sprite fundo;
-    std::array<sf::Sprite, 5> botoes;
+    Recursos::FiguraDaCena fundo;
+    std::array<Recursos::FiguraDaCena, 5> botoes;
     std::array<Letreiro, 5> rotulos;
     Letreiro titulo;
 };
@@ -38,6 +38,10 @@ struct EstadoMenu {
     int c2 = 2;
 
     void carregaCartasPadrao();
+
+  private:
+    // Copies of kept pictures, kept as the pictures they are at any scale.
+    const Recursos::CopiasSeguidas seguidas{&TexC1, &TexC2, &TexC3};
 };
 
 // A left click in the menu window at (posX, posY): opens the screen of the button hit, or
@@ -54,7 +58,7 @@ class TelaDoMenu : public Tela {
     bool trataEvento(const Evento& evento, sf::RenderWindow& janela) override;
     bool fimDoQuadro() override;
     void desenha(sf::RenderTarget& janela) override;
-    bool querFigurasLidas() const override { return adianta; }
+    bool querFigurasLidas() const override;
 
     EstadoMenu estado;
     // Once the menu shows, its idle passes make the textures of the pictures read ahead, one

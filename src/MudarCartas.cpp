@@ -88,6 +88,7 @@ void CliqueMudarCartas(sf::Texture& ImgC, float posX, float posY, int (&pode)[Nu
         return;
     }
     ImgC = GetTex(slot + 1, pode);
+    Recursos::SegueCopia(ImgC, CaminhoDaFigura(slot + 1)); // the picture it now holds, at any scale
     ++cont;
     if (cont == 2) {
         c1 = slot;
@@ -173,8 +174,8 @@ bool TrataEventoMudarCartas(const Evento& evento, sf::RenderWindow& janela,
 }
 
 CenaMudarCartas::CenaMudarCartas()
-    : background(Recursos::Figura(Recursos::TexturaConferida(Telas::Escolha().fundo()),
-                                  Telas::Escolha().recorte())) {}
+    : background(Telas::Escolha().fundo(), Telas::Escolha().recorte(),
+                 Recursos::FiguraDaCena::Arquivo::Conferido) {}
 
 void CenaMudarCartas::desenha(sf::RenderTarget& janela, const EstadoMudarCartas& estado) const {
     janela.draw(background);

@@ -5,6 +5,7 @@
 
 #include "Figuras.h"
 #include "Laco.h"
+#include "Recursos.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -72,7 +73,7 @@ class CenaMudarCartas {
     void desenha(sf::RenderTarget& janela, const EstadoMudarCartas& estado) const;
 
   private:
-    sf::Sprite background;
+    Recursos::FiguraDaCena background;
 };
 
 // The selection screen as the window loop runs it.

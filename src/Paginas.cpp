@@ -59,11 +59,11 @@ const char* const TextoSobre =
 
 // Checked at every opening: a picture changed on disk shows the next time the page opens.
 CenaTutorial::CenaTutorial()
-    : tsprite1(Recursos::Figura(Recursos::TexturaConferida(Figuras::FiguraDoTutorial))),
-      tutorialFundo(Recursos::Figura(Recursos::TexturaConferida(Telas::Tutorial().fundo()),
-                                     Telas::Tutorial().recorte())),
+    : tsprite1(Figuras::FiguraDoTutorial, Recursos::FiguraDaCena::Arquivo::Conferido),
+      tutorialFundo(Telas::Tutorial().fundo(), Telas::Tutorial().recorte(),
+                    Recursos::FiguraDaCena::Arquivo::Conferido),
       tm1(TextoFixo(Recursos::FonteTextos(), TextoTutorial, 21, sf::Color::White, 5, 250)) {
-    tsprite1.setPosition(sf::Vector2f(200, 0));
+    tsprite1.poeEm(sf::Vector2f(200, 0));
 }
 
 void CenaTutorial::desenha(sf::RenderTarget& janela) const {
@@ -74,8 +74,8 @@ void CenaTutorial::desenha(sf::RenderTarget& janela) const {
 }
 
 CenaSobre::CenaSobre()
-    : sjsprite1(Recursos::Figura(Recursos::TexturaConferida(Telas::Sobre().fundo()),
-                                 Telas::Sobre().recorte())),
+    : sjsprite1(Telas::Sobre().fundo(), Telas::Sobre().recorte(),
+                Recursos::FiguraDaCena::Arquivo::Conferido),
       sjm1(TextoFixo(Recursos::FonteTextos(), TextoSobre, 15, sf::Color::Black, 5, 0)) {}
 
 void CenaSobre::desenha(sf::RenderTarget& janela) const {

@@ -5,7 +5,9 @@
 
 // The tutorial and about pages: still pages that close on their window's close control.
 
+#include "Janela.h"
 #include "Laco.h"
+#include "Recursos.h"
 #include "Sfml.h"
 #include "Texto.h"
 
@@ -26,7 +28,7 @@ class CenaTutorial {
     void desenha(sf::RenderTarget& janela) const;
 
   private:
-    sf::Sprite tsprite1, tutorialFundo;
+    Recursos::FiguraDaCena tsprite1, tutorialFundo;
     Letreiro tm1;
 };
 
@@ -39,7 +41,7 @@ class CenaSobre {
     void desenha(sf::RenderTarget& janela) const;
 
   private:
-    sf::Sprite sjsprite1;
+    Recursos::FiguraDaCena sjsprite1;
     Letreiro sjm1;
 };
 
@@ -49,7 +51,8 @@ bool TrataEventoLeitura(const Evento& evento, sf::RenderWindow& janela);
 // The tutorial or the about page as the window loop runs it. The page never changes, so once
 // its first frame is shown (drawn straight, the quickest way to a first frame) it is composed
 // into a picture of its own, and each later frame only copies that picture: the same pixels
-// for a fraction of the cost of drawing a thousand letters again.
+// for a fraction of the cost of drawing a thousand letters again. A window that took another
+// size since (a change of scale) has it drawn straight and composed again.
 template <class Cena> class TelaDeLeitura : public Tela {
   public:
     bool trataEvento(const Evento& evento, sf::RenderWindow& janela) override {
@@ -65,10 +68,13 @@ template <class Cena> class TelaDeLeitura : public Tela {
     }
     void desenha(sf::RenderTarget& janela) override {
         alvo = &janela;
+        if (composta && pagina.getSize() != janela.getSize()) {
+            composta = tentou = false;
+        }
         if (composta) {
             // The picture holds the window's own pixels: copied one to one.
             const sf::View vista = janela.getView();
-            janela.setView(janela.getDefaultView());
+            janela.setView(VistaEmUmX(janela.getSize(), 1.0));
             janela.draw(sf::Sprite(pagina.getTexture()), sf::BlendNone);
             janela.setView(vista);
         } else {

@@ -53,8 +53,12 @@ void LigaTerminal();
 const char* AjudaDosArquivos();
 
 // The scale the desktop asks programs to draw at, 1 being 96 dpi, as it states it: nothing
-// when it states none; 0 when what it states isn't a number. Read before any window opens.
+// when it states none; 0 when what it states isn't a number.
 std::optional<double> EscalaDoSistema();
+// Whether the desktop said, since this was last asked, that what EscalaDoSistema reads may have
+// changed: its settings, or who keeps them. Said at most once per change heard, however many
+// came meanwhile; never where the system says nothing of it (its scale is then read at start).
+bool AjustesMudaram();
 
 // Where --help says the desktop's scale comes from, ending in a new line.
 const char* AjudaDaEscala();
@@ -103,8 +107,11 @@ class JanelaNativa {
     virtual sf::WindowHandle alca() const = 0;
     // The frame the window manager will draw around it, asked before it is shown.
     virtual Moldura moldura() const = 0;
-    // Where the frame's top-left corner goes when the window is shown.
+    // Where the frame's top-left corner goes when the window is shown, or goes now.
     virtual void poeEm(sf::Vector2i lugar) = 0;
+    // The window's new fixed size (a change of scale), said to the window system before SFML
+    // resizes it: where the window can't be resized by the player, its manager would refuse.
+    virtual void mudaTamanho(sf::Vector2u tamanho) = 0;
     // Once SFML has taken the window over and made its context current: whether SFML draws to
     // it the way this window was made for. False means a window of SFML's own should be used.
     virtual bool desenhadaPeloSfml() const = 0;

@@ -20,5 +20,7 @@ bool AvisaExposicao(sf::WindowHandle) { return false; }
 bool FoiExposta(sf::WindowHandle) { return false; }
 // Only the game's own process can destroy its windows.
 bool FoiDestruida(sf::WindowHandle) { return false; }
+// The system's DPI is read once, at start, in this build.
+bool AjustesMudaram() { return false; }
 
 } // namespace Plataforma

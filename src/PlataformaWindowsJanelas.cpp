@@ -42,6 +42,8 @@ class JanelaNativaWindows final : public JanelaNativa {
         SetWindowPos(janela, nullptr, lugar.x, lugar.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    // SFML's own resize serves: it sizes the frame around the drawing area itself.
+    void mudaTamanho(sf::Vector2u) override {}
     // SFML's documented way of drawing into a window it didn't make: nothing to doubt.
     bool desenhadaPeloSfml() const override { return true; }
 

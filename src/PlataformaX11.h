@@ -50,6 +50,11 @@ struct Sessao::Estado {
     std::unique_ptr<Display, X11::FechaConexao> conexao;
     // The game's windows our connection listens to (PlataformaX11Escuta.cpp).
     std::map<Window, X11::Ouvidos> vigiadas;
+    // It listens to the desktop's settings too (PlataformaX11Escuta.cpp): the window of the
+    // XSETTINGS manager it watches (None: there is none), and whether they changed, or their
+    // manager did, since last asked.
+    Window donoDosAjustes = None;
+    bool ajustesMudaram = false;
     // Waits in a row that found an event already in Xlib's queue (PlataformaX11Espera.cpp).
     int vezesNaFila = 0;
     // The aviso: an eventfd, readable while raised, which the loop's poll() watches
@@ -124,7 +129,11 @@ void Ouve(Window janela, Display* sfml);
 // would wait there for the rest of the run.
 void DeixaDeOuvir(Window janela);
 // Takes every event waiting on our connection (it listens for nothing else) and notes it
-// against its window; true when it noted anything.
+// against its window, or as a change of the desktop's settings; true when it noted anything.
 bool Escuta();
+// Our connection listens, from now on, to what may change the desktop's scale: the root
+// window's X resources (RESOURCE_MANAGER, where Xft.dpi is), a new XSETTINGS manager taking the
+// selection (its MANAGER message), and the manager's settings and its end.
+void VigiaOsAjustes();
 
 } // namespace Plataforma::X11

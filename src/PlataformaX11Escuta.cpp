@@ -3,14 +3,89 @@
 
 // What our own connection hears about the game's windows, which SFML doesn't: a window uncovered
 // (Expose: on a desktop without a compositor it has lost its picture) or destroyed by another
-// program (DestroyNotify). Noted against each window until the loop asks.
+// program (DestroyNotify). Noted against each window until the loop asks. And what may change the
+// desktop's scale, as GTK listens for it: the XSETTINGS manager's settings (PropertyNotify on
+// its window), a new manager (its MANAGER message to the root window), the manager gone (its
+// window destroyed), and the root window's X resources (PropertyNotify of RESOURCE_MANAGER,
+// where Xft.dpi is); noted once, however many come, until the loop asks.
 #include "PlataformaX11.h"
 
+#include "PlataformaX11Valores.h"
+
+#include <X11/Xatom.h>
+
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Plataforma {
 
 namespace X11 {
+
+namespace {
+// The selection the screen's XSETTINGS manager owns.
+Atom SelecaoDosAjustes(Display* d) {
+    return Atomo(d, ("_XSETTINGS_S" + std::to_string(DefaultScreen(d))).c_str());
+}
+
+// Our connection watches the manager that owns the selection now, if any: its settings and its
+// end. It may quit at any moment, its window then gone before we select on it.
+void AcompanhaODono(Estado& estado, Display* d) {
+    const Window dono = XGetSelectionOwner(d, SelecaoDosAjustes(d));
+    estado.donoDosAjustes = None;
+    if (dono == None) {
+        return;
+    }
+    const ErrosContados erros(d);
+    XSelectInput(d, dono, PropertyChangeMask | StructureNotifyMask);
+    if (!erros.algum()) {
+        estado.donoDosAjustes = dono;
+    }
+}
+
+// Whether `e`, which is not about one of the game's windows, says the desktop's settings may
+// have changed; a new manager, or none, is watched from then on.
+bool MudaOsAjustes(Estado& estado, Display* d, const XEvent& e) {
+    const Window raiz = DefaultRootWindow(d);
+    if (e.xany.window == raiz) {
+        if (e.type == PropertyNotify) {
+            return e.xproperty.atom == XA_RESOURCE_MANAGER;
+        }
+        if (e.type == ClientMessage && e.xclient.message_type == Atomo(d, "MANAGER")) {
+            const std::vector<long> itens(e.xclient.data.l, e.xclient.data.l + 5);
+            if (Valores::AnunciaDono(e.xclient.format, itens,
+                                     static_cast<long>(SelecaoDosAjustes(d)))) {
+                AcompanhaODono(estado, d);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (estado.donoDosAjustes == None || e.xany.window != estado.donoDosAjustes) {
+        return false;
+    }
+    if (e.type == PropertyNotify) {
+        return e.xproperty.atom == Atomo(d, "_XSETTINGS_SETTINGS");
+    }
+    if (e.type == DestroyNotify) {
+        AcompanhaODono(estado, d); // another may have taken over already
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+void VigiaOsAjustes() {
+    Estado* estado = Atual();
+    Display* d = Conexao();
+    if (d == nullptr) {
+        return;
+    }
+    // The root's property changes and its structure's messages (MANAGER goes with the latter).
+    XSelectInput(d, DefaultRootWindow(d), PropertyChangeMask | StructureNotifyMask);
+    AcompanhaODono(*estado, d);
+    XFlush(d);
+}
 
 void Ouve(Window janela, Display* sfml) {
     Estado* estado = Atual();
@@ -50,6 +125,9 @@ bool Escuta() {
         XNextEvent(d, &e);
         const auto janela = estado->vigiadas.find(e.xany.window);
         if (janela == estado->vigiadas.end()) {
+            if (MudaOsAjustes(*estado, d, e)) {
+                estado->ajustesMudaram = ouviu = true;
+            }
             continue;
         }
         if (e.type == Expose) {
@@ -85,6 +163,12 @@ bool FoiExposta(sf::WindowHandle janela) {
     Escuta();
     Ouvidos* ouvidos = OuvidosDe(janela);
     return ouvidos != nullptr && std::exchange(ouvidos->exposta, false);
+}
+
+bool AjustesMudaram() {
+    Escuta();
+    Estado* estado = Atual();
+    return estado != nullptr && std::exchange(estado->ajustesMudaram, false);
 }
 
 bool FoiDestruida(sf::WindowHandle janela) {

@@ -83,8 +83,8 @@ Despertar Espera(std::optional<sf::Time> limite, bool comAviso) {
         return Despertar::Evento;
     }
     if (Display* nossa = Conexao()) {
-        if (Escuta()) {
-            return Despertar::Evento; // an exposure or an end, for the loop's next pass
+        if (Escuta() || estado->ajustesMudaram) {
+            return Despertar::Evento; // an exposure, an end, the desktop's settings: for the loop
         }
         vigias.push_back({ConnectionNumber(nossa), POLLIN, 0});
     }

@@ -46,7 +46,10 @@ Sessao::Estado::~Estado() {
 
 // The handler stays after the Sessao: SFML's connection lives on to the program's exit, and an
 // error there must not end it either.
-Sessao::Sessao() : estado(std::make_unique<Estado>()) { X11::atual = estado.get(); }
+Sessao::Sessao() : estado(std::make_unique<Estado>()) {
+    X11::atual = estado.get();
+    X11::VigiaOsAjustes();
+}
 
 Sessao::~Sessao() { X11::atual = nullptr; }
 

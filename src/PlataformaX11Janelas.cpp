@@ -184,6 +184,13 @@ class JanelaNativaX11 final : public JanelaNativa {
         return LeMoldura(d, janela);
     }
 
+    // Fixed sizes are min = max in the hints, which SFML's resize leaves as they are on a window
+    // it took over: the manager would refuse the new size.
+    void mudaTamanho(sf::Vector2u novo) override {
+        tamanho = novo;
+        PoeTamanho(sfml, janela, tamanho, nullptr);
+    }
+
     void poeEm(sf::Vector2i lugar) override {
         PoeTamanho(sfml, janela, tamanho, &lugar);
         XMoveWindow(sfml, janela, lugar.x, lugar.y);

@@ -64,4 +64,8 @@ Retangulo Intersecao(const Retangulo& a, const Retangulo& b) {
             static_cast<int>(y1 - y0)};
 }
 
+bool AnunciaDono(int formato, const std::vector<long>& itens, long selecao) {
+    return formato == 32 && itens.size() >= 3 && itens[1] == selecao && itens[2] != 0;
+}
+
 } // namespace Plataforma::X11::Valores

@@ -41,4 +41,9 @@ Moldura MolduraDe(const std::vector<long>& extensoes);
 // Where two rectangles overlap; empty when they don't. Safe for any two rectangles.
 Retangulo Intersecao(const Retangulo& a, const Retangulo& b);
 
+// Whether a client message to the root window (its format and its items, as Xlib hands them
+// over) is a MANAGER message saying a new owner took `selecao`: 32-bit items, the time, the
+// selection, the owner's window. Any client may send one, of any shape.
+bool AnunciaDono(int formato, const std::vector<long>& itens, long selecao);
+
 } // namespace Plataforma::X11::Valores

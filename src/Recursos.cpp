@@ -20,6 +20,25 @@ Acervo& OAcervo() {
     return acervo;
 }
 
+// What the live Preparacao reads ahead, to read it again at another density.
+struct Leitura {
+    std::vector<std::string> jaAgora, depois;
+};
+std::optional<Leitura>& LeituraAtual() {
+    static std::optional<Leitura> leitura;
+    return leitura;
+}
+
+// A followed copy's picture, and whether it was made crisp (CopiaNitida) or smooth.
+struct Origem {
+    std::string caminho; // none yet: nothing to copy again
+    bool nitida = true;
+};
+std::map<sf::Texture*, Origem>& Seguidas() {
+    static std::map<sf::Texture*, Origem> seguidas;
+    return seguidas;
+}
+
 // Smoothing only blurs where the scale makes the picture's pixels and the screen's differ.
 bool SuaveNaEscala(bool suave) { return suave || Escala::Atual() != Densidade(); }
 
@@ -31,7 +50,8 @@ sf::Sprite NoTamanhoUmX(sf::Sprite figura) {
 }
 } // namespace
 
-unsigned Densidade() { return Escala::Atual() > 1.0 ? 2 : 1; }
+unsigned DensidadeDe(double escala) { return escala > 1.0 ? 2 : 1; }
+unsigned Densidade() { return DensidadeDe(Escala::Atual()); }
 
 bool CarregaFigura(sf::Texture& textura, const std::string& caminho, bool suave) {
     const bool feita = CriaTextura(textura, Decodifica(caminho, Densidade()));
@@ -74,10 +94,14 @@ const sf::Image& Pixels(const std::string& caminho) {
 }
 
 Preparacao::Preparacao(std::vector<std::string> jaAgora, std::vector<std::string> depois) {
+    LeituraAtual() = Leitura{jaAgora, depois};
     OAcervo().leAdiante(std::move(jaAgora), std::move(depois), Densidade());
 }
 
-Preparacao::~Preparacao() { OAcervo().paraDeLer(); }
+Preparacao::~Preparacao() {
+    OAcervo().paraDeLer();
+    LeituraAtual().reset();
+}
 
 void ProximaTela(const std::vector<std::string>& figuras) { OAcervo().proxima(figuras); }
 
@@ -86,6 +110,73 @@ bool GuardaUmaPreparada() { return OAcervo().fazUmaTextura(); }
 bool PreparacaoTerminada() { return OAcervo().terminou(); }
 
 void EsqueceFiguras() { OAcervo().esquece(); }
+
+FiguraDaCena::FiguraDaCena(std::string caminhoDela, Arquivo arquivo)
+    : caminho(std::move(caminhoDela)) {
+    if (arquivo == Arquivo::Conferido) {
+        TexturaConferida(caminho);
+    }
+}
+
+FiguraDaCena::FiguraDaCena(std::string caminhoDela, const sf::IntRect& recorteDela, Arquivo arquivo)
+    : FiguraDaCena(std::move(caminhoDela), arquivo) {
+    recorte = recorteDela;
+}
+
+void FiguraDaCena::draw(sf::RenderTarget& alvo, sf::RenderStates estados) const {
+    const sf::Texture& textura = Textura(caminho);
+    sf::Sprite figura = recorte ? Figura(textura, *recorte) : Figura(textura);
+    figura.setPosition(posicao);
+    alvo.draw(figura, estados);
+}
+
+CopiasSeguidas::CopiasSeguidas(std::initializer_list<sf::Texture*> texturas) : seguidas(texturas) {
+    for (sf::Texture* t : seguidas) {
+        Seguidas()[t] = Origem();
+    }
+}
+
+CopiasSeguidas::~CopiasSeguidas() {
+    for (sf::Texture* t : seguidas) {
+        Seguidas().erase(t);
+    }
+}
+
+void Copia(sf::Texture& textura, const std::string& caminho) {
+    textura = CopiaNitida(caminho);
+    if (const auto seguida = Seguidas().find(&textura); seguida != Seguidas().end()) {
+        seguida->second = {caminho, true};
+    }
+}
+
+void SegueCopia(sf::Texture& textura, const std::string& caminho) {
+    if (const auto seguida = Seguidas().find(&textura); seguida != Seguidas().end()) {
+        seguida->second = {caminho, false};
+    }
+}
+
+void MudouDeDensidade(unsigned antes, const std::vector<std::string>& primeiro) {
+    const unsigned densidade = Densidade();
+    if (antes == densidade) {
+        return;
+    }
+    for (auto& [textura, origem] : Seguidas()) {
+        if (origem.caminho.empty()) {
+            continue;
+        }
+        if (origem.nitida) {
+            *textura = CopiaNitida(origem.caminho);
+        } else {
+            *textura = Textura(origem.caminho); // smoothing on, as kept
+        }
+    }
+    if (const std::optional<Leitura>& leitura = LeituraAtual()) {
+        std::vector<std::string> jaAgora = primeiro;
+        jaAgora.insert(jaAgora.end(), leitura->jaAgora.begin(), leitura->jaAgora.end());
+        OAcervo().leAdiante(std::move(jaAgora), leitura->depois, densidade);
+    }
+    OAcervo().esqueceOutrasDensidades(densidade);
+}
 
 sf::Sprite Figura(const sf::Texture& textura) { return NoTamanhoUmX(sf::Sprite(textura)); }
 

@@ -7,11 +7,15 @@
 #include "Decodificacao.h"
 #include "Fontes.h"
 
+#include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +41,8 @@
 // whatever the density, and load them all here.
 namespace Recursos {
 
-// Texture pixels per 1x pixel in this run: 2 above scale 1, else 1.
+// Texture pixels per 1x pixel at a scale: 2 above 1, else 1; the run's, at its scale now.
+unsigned DensidadeDe(double escala);
 unsigned Densidade();
 
 // Reads the picture at `caminho` (its 1x name) into `textura` at the run's density. Smoothing
@@ -88,8 +93,55 @@ bool PreparacaoTerminada();
 void EsqueceFiguras();
 
 // A sprite of a picture loaded here, at its 1x size: all of it, or the part `recorte` (in 1x
-// pixels) of it.
+// pixels) of it. For the frame at hand: the texture is of the run's density now.
 sf::Sprite Figura(const sf::Texture& textura);
 sf::Sprite Figura(const sf::Texture& textura, const sf::IntRect& recorte);
+
+// A picture a screen's scene keeps: at its 1x size, all of it or the part `recorte` (1x pixels),
+// its top-left corner at a point of the screen. Each time it is drawn it is the kept picture at
+// the run's density then, so a scene made once follows every change of scale. `Conferida`: its
+// file is checked as the scene is made, as TexturaConferida does for a screen opening.
+class FiguraDaCena : public sf::Drawable {
+  public:
+    enum class Arquivo { Guardado, Conferido };
+
+    explicit FiguraDaCena(std::string caminho, Arquivo arquivo = Arquivo::Guardado);
+    FiguraDaCena(std::string caminho, const sf::IntRect& recorte,
+                 Arquivo arquivo = Arquivo::Guardado);
+
+    void poeEm(sf::Vector2f ondeFica) { posicao = ondeFica; }
+
+  private:
+    void draw(sf::RenderTarget& alvo, sf::RenderStates estados) const override;
+
+    std::string caminho;
+    std::optional<sf::IntRect> recorte;
+    sf::Vector2f posicao;
+};
+
+// Textures of the caller's own that hold copies of kept pictures (the menu's card kinds, which
+// the gallery replaces): while one lives, each is copied again from its picture at the run's
+// density whenever that changes (SegueADensidade), with the smoothing it was given.
+class CopiasSeguidas {
+  public:
+    explicit CopiasSeguidas(std::initializer_list<sf::Texture*> texturas);
+    ~CopiasSeguidas();
+    CopiasSeguidas(const CopiasSeguidas&) = delete;
+    CopiasSeguidas& operator=(const CopiasSeguidas&) = delete;
+
+  private:
+    std::vector<sf::Texture*> seguidas;
+};
+// `textura` becomes the caller's own copy of the kept picture at `caminho`, crisp as CopiaNitida
+// makes it, and follows that picture where CopiasSeguidas holds it.
+void Copia(sf::Texture& textura, const std::string& caminho);
+// `textura`, which was just made a copy of the kept picture at `caminho` some other way, with
+// smoothing on, follows that picture where CopiasSeguidas holds it.
+void SegueCopia(sf::Texture& textura, const std::string& caminho);
+
+// After the run's scale changed from one at density `antes`: where the density is another now,
+// the copies followed are made again at it, pictures are read ahead again at it (`primeiro`'s,
+// those of the screens open, first), and the pictures kept at the old one are let go.
+void MudouDeDensidade(unsigned antes, const std::vector<std::string>& primeiro);
 
 } // namespace Recursos

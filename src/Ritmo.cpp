@@ -25,10 +25,17 @@ const sf::Time Ritmo::SonoLongo = sf::milliseconds(40);
 // four times as seldom, every 16 s, so the window at rest still costs what it does at 1x.
 const sf::Time Ritmo::Repintura = sf::seconds(4.f);
 
-Ritmo::Ritmo(sf::Time agora, float pixelsPorPixel, bool exposicaoAvisada, bool bloqueia)
-    : ultimaEntrada(agora), ultimoQuadro(agora),
-      repintura(exposicaoAvisada ? sf::Time::Zero : Repintura * std::max(1.f, pixelsPorPixel)),
-      bloqueando(bloqueia) {}
+sf::Time Ritmo::RepinturaDe(float pixelsPorPixel, bool exposicaoAvisada) {
+    return exposicaoAvisada ? sf::Time::Zero : Repintura * std::max(1.f, pixelsPorPixel);
+}
+
+Ritmo::Ritmo(sf::Time agora, float pixelsPorPixel, bool avisada, bool bloqueia)
+    : ultimaEntrada(agora), ultimoQuadro(agora), exposicaoAvisada(avisada),
+      repintura(RepinturaDe(pixelsPorPixel, avisada)), bloqueando(bloqueia) {}
+
+void Ritmo::mudouAEscala(float pixelsPorPixel) {
+    repintura = RepinturaDe(pixelsPorPixel, exposicaoAvisada);
+}
 
 void Ritmo::viu(const Evento& evento, sf::Time agora) {
     // A focus gain counts as input: the player has just turned to this window.
@@ -55,7 +62,8 @@ bool Ritmo::repinturaVencida(sf::Time agora) const {
 }
 
 bool Ritmo::podeTerApagado(const Evento& evento) {
-    return evento.tipo == TipoDeEvento::Voltou || evento.tipo == TipoDeEvento::Entrou;
+    return evento.tipo == TipoDeEvento::Voltou || evento.tipo == TipoDeEvento::Entrou ||
+           evento.tipo == TipoDeEvento::Redimensionada;
 }
 
 void RelogioDoSistema::dorme(sf::Time quanto) { sf::sleep(quanto); }

@@ -45,6 +45,8 @@ class Ritmo {
 
     // The loop took this event at `agora`.
     void viu(const Evento& evento, sf::Time agora);
+    // The window's device pixels per 1x pixel changed (a change of scale).
+    void mudouAEscala(float pixelsPorPixel);
     // A frame was displayed at `agora`.
     void mostrou(sf::Time agora);
 
@@ -62,8 +64,11 @@ class Ritmo {
     static bool podeTerApagado(const Evento& evento);
 
   private:
+    static sf::Time RepinturaDe(float pixelsPorPixel, bool exposicaoAvisada);
+
     sf::Time ultimaEntrada;
     sf::Time ultimoQuadro;
+    bool exposicaoAvisada;
     sf::Time repintura; // zero: never
     bool bloqueando;
 };

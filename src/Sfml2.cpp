@@ -21,8 +21,9 @@ Evento Traduz(const sf::Event& e) {
                 onde};
     }
     case sf::Event::GainedFocus:
-    case sf::Event::Resized:
         return {TipoDeEvento::Voltou, {}};
+    case sf::Event::Resized:
+        return {TipoDeEvento::Redimensionada, {}};
     case sf::Event::MouseEntered:
         return {TipoDeEvento::Entrou, {}};
     case sf::Event::MouseMoved:

@@ -18,8 +18,11 @@ Evento Traduz(const sf::Event& e) {
                                                          : TipoDeEvento::Mexeu,
                 sf::Vector2f(botao->position)};
     }
-    if (e.is<sf::Event::FocusGained>() || e.is<sf::Event::Resized>()) {
+    if (e.is<sf::Event::FocusGained>()) {
         return {TipoDeEvento::Voltou, {}};
+    }
+    if (e.is<sf::Event::Resized>()) {
+        return {TipoDeEvento::Redimensionada, {}};
     }
     if (e.is<sf::Event::MouseEntered>()) {
         return {TipoDeEvento::Entrou, {}};

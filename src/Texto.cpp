@@ -26,21 +26,43 @@ float NoPixel(float coordenada, double escala) {
 } // namespace
 
 Letreiro::Letreiro(const sf::Font& fonte, const sf::String& texto, unsigned tamanho, sf::Color cor,
-                   sf::Vector2f posicao, std::uint32_t estilo, double escala) {
+                   sf::Vector2f posicao, std::uint32_t estilo)
+    : fonte(&fonte), texto(texto), tamanho(tamanho), cor(cor), posicao(posicao), estilo(estilo) {
+    dispoe(Escala::Atual());
+}
+
+Letreiro::Letreiro(const sf::Font& fonte, const sf::String& texto, unsigned tamanho, sf::Color cor,
+                   sf::Vector2f posicao, std::uint32_t estilo, double escala)
+    : fonte(&fonte), texto(texto), tamanho(tamanho), cor(cor), posicao(posicao), estilo(estilo),
+      escalaDada(escala) {
+    dispoe(escala);
+}
+
+const std::vector<sf::Text>& Letreiro::linhasNaEscala() const {
+    const double escala = escalaDada.value_or(Escala::Atual());
+    if (escala != escalaDasLinhas) {
+        dispoe(escala);
+    }
+    return linhas;
+}
+
+void Letreiro::dispoe(double escala) const {
+    linhas.clear();
+    escalaDasLinhas = escala;
     if (escala == 1.0) {
-        linhas.push_back(Linha(fonte, texto, tamanho, cor, estilo));
+        linhas.push_back(Linha(*fonte, texto, tamanho, cor, estilo));
         linhas.back().setPosition(posicao);
         return;
     }
     const unsigned tamanhoNaTela = Escala::EmPixels(tamanho, escala);
-    const float entreLinhas = fonte.getLineSpacing(tamanho); // as SFML spaces them at 1x
+    const float entreLinhas = fonte->getLineSpacing(tamanho); // as SFML spaces them at 1x
     const float reducao = static_cast<float>(1.0 / escala);
     // No line reaches further right than the whole text does at 1x, where it fits its window.
     const float fimEmUmX =
         posicao.x +
-        Sfml::BordasDe(Linha(fonte, texto, tamanho, cor, estilo).getLocalBounds()).direita;
+        Sfml::BordasDe(Linha(*fonte, texto, tamanho, cor, estilo).getLocalBounds()).direita;
     const bool negrito = (estilo & sf::Text::Bold) != 0;
-    const float larguraDoEspaco = fonte.getGlyph(U' ', tamanhoNaTela, negrito).advance;
+    const float larguraDoEspaco = fonte->getGlyph(U' ', tamanhoNaTela, negrito).advance;
     const float espacoExtra =
         negrito && larguraDoEspaco > 0.f ? static_cast<float>(escala - 1.0) : 0.f;
     std::size_t inicio = 0;
@@ -54,7 +76,7 @@ Letreiro::Letreiro(const sf::Font& fonte, const sf::String& texto, unsigned tama
         if (trecho.isEmpty()) {
             continue;
         }
-        sf::Text linha = Linha(fonte, trecho, tamanhoNaTela, cor, estilo);
+        sf::Text linha = Linha(*fonte, trecho, tamanhoNaTela, cor, estilo);
         if (espacoExtra > 0.f) {
             // SFML spaces bold glyphs by 1 more pixel at any size: 1x pixel at 1x, a fraction
             // of one at other scales. The rest of it comes back as letter spacing, which SFML
@@ -76,7 +98,7 @@ Letreiro::Letreiro(const sf::Font& fonte, const sf::String& texto, unsigned tama
 Sfml::Bordas Letreiro::limites() const {
     Sfml::Bordas l{0, 0, 0, 0};
     bool primeira = true;
-    for (const sf::Text& linha : linhas) {
+    for (const sf::Text& linha : linhasNaEscala()) {
         const Sfml::Bordas c = Sfml::BordasDe(linha.getGlobalBounds());
         if (c.direita <= c.esquerda) {
             continue; // nothing drawn
@@ -90,7 +112,7 @@ Sfml::Bordas Letreiro::limites() const {
 }
 
 void Letreiro::draw(sf::RenderTarget& alvo, sf::RenderStates estados) const {
-    for (const sf::Text& linha : linhas) {
+    for (const sf::Text& linha : linhasNaEscala()) {
         alvo.draw(linha, estados);
     }
 }

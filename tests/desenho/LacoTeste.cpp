@@ -6,6 +6,7 @@
 #include "Pixels.h"
 
 #include "Escala.h"
+#include "Figuras.h"
 #include "Janela.h"
 #include "Jogo.h"
 #include "Laco.h"
@@ -16,6 +17,7 @@
 #include "PedidoDeFechar.h"
 #include "Plataforma.h"
 #include "PlataformaX11.h"
+#include "Recursos.h"
 #include "RelogioFalso.h"
 #include "Sfml.h"
 
@@ -29,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -304,10 +307,19 @@ TEST_F(LacoDoJogo, SoATelaQueTomaFigurasLidasAcordaPorElas) {
             EXPECT_EQ(e.comAviso, figuras);
         }
     }
+    // The menu wakes for them while it has some to make, and for nothing once all are made.
     EXPECT_FALSE(TelaDoMenu().querFigurasLidas());
     TelaDoMenu menu;
     menu.adianta = true;
-    EXPECT_TRUE(menu.querFigurasLidas());
+    Recursos::EsqueceFiguras();
+    {
+        const Recursos::Preparacao preparacao({Figuras::Botao}, {});
+        EXPECT_TRUE(menu.querFigurasLidas());
+        while (Recursos::GuardaUmaPreparada() || !Recursos::PreparacaoTerminada()) {
+            std::this_thread::yield();
+        }
+        EXPECT_FALSE(menu.querFigurasLidas());
+    }
 }
 
 TEST_F(LacoDoJogo, CliqueQueMudaAMesaFazUmQuadroNovo) {

@@ -46,7 +46,7 @@ TEST(Ritmo, EntradaEncurtaOSonoPorUmMomento) {
         {TipoDeEvento::Mexeu, true},          {TipoDeEvento::Moveu, true},
         {TipoDeEvento::CliqueEsquerdo, true}, {TipoDeEvento::Entrou, true},
         {TipoDeEvento::Voltou, true},         {TipoDeEvento::Outro, false},
-        {TipoDeEvento::Fechar, false},
+        {TipoDeEvento::Fechar, false},        {TipoDeEvento::Redimensionada, false},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(static_cast<int>(caso.tipo));
@@ -117,15 +117,15 @@ TEST(Ritmo, SemRepinturaQuandoAPlataformaAvisaAExposicao) {
     EsperaRepouso(r, T0 + sf::seconds(10.f), "it still sleeps as any window at rest");
 }
 
-TEST(Ritmo, FocoOuPonteiroQueEntraPedemQuadro) {
+TEST(Ritmo, FocoOuPonteiroQueEntraOuOutroTamanhoPedemQuadro) {
     const struct {
         TipoDeEvento tipo;
         bool pede;
     } casos[] = {
-        {TipoDeEvento::Voltou, true},          {TipoDeEvento::Entrou, true},
-        {TipoDeEvento::Mexeu, false},          {TipoDeEvento::Moveu, false},
-        {TipoDeEvento::CliqueEsquerdo, false}, {TipoDeEvento::Outro, false},
-        {TipoDeEvento::Fechar, false},
+        {TipoDeEvento::Voltou, true},         {TipoDeEvento::Entrou, true},
+        {TipoDeEvento::Redimensionada, true}, {TipoDeEvento::Mexeu, false},
+        {TipoDeEvento::Moveu, false},         {TipoDeEvento::CliqueEsquerdo, false},
+        {TipoDeEvento::Outro, false},         {TipoDeEvento::Fechar, false},
     };
     for (const auto& caso : casos) {
         EXPECT_EQ(Ritmo::podeTerApagado(De(caso.tipo)), caso.pede) << static_cast<int>(caso.tipo);
