@@ -10,6 +10,7 @@
 #include <SFML/Window/WindowHandle.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,20 +19,21 @@
 // What differs between the systems the game runs on. CMake builds, everywhere, Plataforma.cpp
 // (the data folder), PlataformaAviso.cpp (the aviso's count) and PlataformaEspera.cpp (the
 // wait's time limit); on Windows PlataformaWindowsEstado.cpp (its one state, the Sessao's),
-// PlataformaWindows.cpp (the program's folder, the console, the desktop),
+// PlataformaWindows.cpp (the program's folder, the desktop), PlataformaWindowsMensagem.cpp (what
+// the game tells the player outside its windows: the console it borrows, or a message box),
 // PlataformaWindowsJanelas.cpp (making the game's own windows), PlataformaWindowsEscuta.cpp
 // (what the game hears of them), PlataformaWindowsEspera.cpp (the loop's wait),
 // PlataformaWindowsAviso.cpp (the aviso's event object) and PlataformaWindowsOpenGl.cpp (whether
-// OpenGL can be had); elsewhere (Linux with X11) PlataformaLinux.cpp (the program's
-// folder, the console, --help's words), PlataformaX11Estado.cpp (the X11 state, the Sessao's: our
-// own connection and what hangs on it), PlataformaX11.cpp (the desktop as X11 describes it:
-// monitors, pointer, window frames, the scale), PlataformaX11Xsettings.cpp (the XSETTINGS manager's
-// bytes), PlataformaX11Valores.cpp (what other X clients state, checked before use),
-// PlataformaX11Janelas.cpp (making the game's own windows), PlataformaX11Escuta.cpp (what our
-// connection hears of them), PlataformaX11Espera.cpp (the loop's wait), PlataformaX11Aviso.cpp
-// (the aviso's eventfd), PlataformaX11OpenGl.cpp (whether the display and OpenGL can serve
-// the game) and PlataformaX11Entrega.cpp (the probe's connection, handed on to SFML). Everything
-// else is the same code on every system.
+// OpenGL can be had); elsewhere (Linux with X11) PlataformaLinux.cpp (the program's folder, what
+// the game tells the player on the terminal, --help's words), PlataformaX11Estado.cpp (the X11
+// state, the Sessao's: our own connection and what hangs on it), PlataformaX11.cpp (the desktop
+// as X11 describes it: monitors, pointer, window frames, the scale), PlataformaX11Xsettings.cpp
+// (the XSETTINGS manager's bytes), PlataformaX11Valores.cpp (what other X clients state, checked
+// before use), PlataformaX11Janelas.cpp (making the game's own windows), PlataformaX11Escuta.cpp
+// (what our connection hears of them), PlataformaX11Espera.cpp (the loop's wait),
+// PlataformaX11Aviso.cpp (the aviso's eventfd), PlataformaX11OpenGl.cpp (whether the display and
+// OpenGL can serve the game) and PlataformaX11Entrega.cpp (the probe's connection, handed on to
+// SFML). Everything else is the same code on every system.
 namespace Plataforma {
 
 // The platform set up for the run while one lives, one at a time: on X11 our own connection to
@@ -57,9 +59,17 @@ class Sessao {
 // The folder holding the running program; empty when the system won't say.
 std::filesystem::path PastaDoPrograma();
 
-// Makes text written to stdout and stderr reach the terminal the program was started from.
-// A Windows GUI program has no console of its own: it borrows its parent's, if there is one.
-void LigaTerminal();
+// Where a window of `tamanho` pixels, its frame included, goes: its top-left corner on the
+// desktop; nothing leaves it where the system puts it.
+using Lugar = std::function<std::optional<sf::Vector2i>(sf::Vector2u tamanho)>;
+
+// Tells the player what the program has to say outside its windows, in whole lines: `saida` on
+// stdout, `erro` (why something failed) on stderr. Where neither a terminal nor a redirected
+// handle takes them (a Windows program started from Explorer or the Start menu, which has no
+// console of its own and borrows its parent's only when there is one), they are shown in a
+// message box titled "Quirindal" too, placed by `lugar`: `erro` with the error icon, else
+// `saida` with the information icon. Returns once the player has closed it.
+void DizAoJogador(const std::string& saida, const std::string& erro, const Lugar& lugar);
 
 // The end of --help: where the game finds its files and where to read more, which is not
 // the same for a Debian install and an unzipped Windows folder.

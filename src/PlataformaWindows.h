@@ -5,11 +5,14 @@
 
 // What the Windows half of the platform room shares between its files:
 // PlataformaWindowsEstado.cpp (its one state, below), PlataformaWindows.cpp (the program's
-// folder, the console, the desktop), PlataformaWindowsJanelas.cpp (making the game's own
-// windows), PlataformaWindowsEscuta.cpp (what the game hears of them), PlataformaWindowsEspera.cpp
-// (the loop's wait) and PlataformaWindowsAviso.cpp (the aviso's event object).
+// folder, the desktop, UTF-16), PlataformaWindowsMensagem.cpp (the console or a message box),
+// PlataformaWindowsJanelas.cpp (making the game's own windows), PlataformaWindowsEscuta.cpp (what
+// the game hears of them), PlataformaWindowsEspera.cpp (the loop's wait) and
+// PlataformaWindowsAviso.cpp (the aviso's event object).
 #include "Plataforma.h"
 #include "PlataformaAviso.h"
+
+#include <string>
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -46,6 +49,9 @@ Estado* Atual();
 // As SFML does on opening a window, but before anything is measured: until then Windows
 // answers 96 dpi and a screen of fewer pixels, whatever the setting.
 void CienteDoDpi();
+
+// Our UTF-8 text as Windows' UTF-16.
+std::wstring Largo(const std::string& utf8);
 
 // The class of the game's own windows, registered for the Sessao and let go with it.
 bool RegistraClasseDasJanelas();
