@@ -14,7 +14,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -80,9 +79,7 @@ class JogoPeloAtalho(e2e.CasoE2E):
     def setUpClass(cls):
         os.environ.update(windows.ambiente(OPCOES.prefixo))
         cls.pasta = tempfile.mkdtemp(prefix="quirindal-atalho-")
-        with zipfile.ZipFile(OPCOES.zip) as z:
-            z.extractall(cls.pasta)
-        cls.jogo = os.path.join(cls.pasta, "Quirindal")
+        cls.jogo = windows.descompacta(OPCOES.zip, cls.pasta)
         cls.exe = caminho_do_windows(os.path.join(cls.jogo, "quirindal.exe"))
         # The first run sets the prefix up, with no display; its wineserver, and the desktop
         # process it started without one, end before a test starts the game on its own.
