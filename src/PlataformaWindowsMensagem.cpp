@@ -44,8 +44,10 @@ bool LigaTerminal() {
 
 // The message box MessageBoxW is making on this thread, and where it goes. MessageBoxW takes no
 // place: Windows and Wine centre the box on the monitor of its owner, or of the active window.
-// A hook on this thread's messages moves it once its dialog has sized itself (WM_INITDIALOG,
-// where both lay it out), before it is shown.
+// A hook on this thread's messages moves it once its dialog has handled WM_INITDIALOG, before it
+// is shown. That the box is laid out by then is not documented: Wine 8.0 sizes and centres it
+// there (checked by tests/e2e/test_windows_atalho.py); a system that placed it later would
+// leave it where it put it.
 const Lugar* lugarDaCaixa = nullptr;
 
 LRESULT CALLBACK DepoisDaMensagem(int codigo, WPARAM w, LPARAM l) {
