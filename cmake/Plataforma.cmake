@@ -18,8 +18,10 @@ set(quirindal_plataforma_windows
   src/PlataformaWindows.h         # what the Windows files share: the Sessao's state
   src/PlataformaWindowsEstado.cpp # that state, set up and torn down with the Sessao: the class of
                                   # the game's windows, the aviso's event
-  src/PlataformaWindows.cpp       # the program's folder, the console, the desktop (monitors,
-                                  # pointer, frames, the scale)
+  src/PlataformaWindows.cpp       # the program's folder, the desktop (monitors, pointer,
+                                  # frames, the scale), UTF-8 as UTF-16
+  src/PlataformaWindowsMensagem.cpp # what the game tells the player outside its windows: the
+                                  # console it borrows, or a message box where there is none
   src/PlataformaWindowsJanelas.cpp # making the game's own windows
   src/PlataformaWindowsEscuta.cpp # what the game hears of them: the thread's messages, handed to
                                   # SFML
@@ -29,7 +31,8 @@ set(quirindal_plataforma_windows
 )
 # Linux, with X11.
 set(quirindal_plataforma_x11
-  src/PlataformaLinux.cpp         # the program's folder, the console, --help's words
+  src/PlataformaLinux.cpp         # the program's folder, what the game tells the player
+                                  # (stdout and stderr), --help's words
   src/PlataformaX11.h             # what the X11 files that talk to the server share: the
                                   # Sessao's state, the helpers for properties and errors
   src/PlataformaX11Estado.cpp     # that state, set up and torn down with the Sessao: our own

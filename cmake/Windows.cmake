@@ -38,3 +38,10 @@ set_target_properties(quirindal PROPERTIES WIN32_EXECUTABLE ON)
 # the same sources give the same exe.
 target_link_options(quirindal PRIVATE
   -static -static-libgcc -static-libstdc++ -s -Wl,--no-insert-timestamp)
+
+# The tests' helper that starts the game as a shortcut does and reads the message box it shows
+# (tests/e2e/como_atalho.cpp). Built beside the game, it stays out of the zip and the installer:
+# tools/windows.sh takes quirindal.exe alone from this folder.
+add_executable(como_atalho WIN32 tests/e2e/como_atalho.cpp)
+target_compile_options(como_atalho PRIVATE -municode)
+target_link_options(como_atalho PRIVATE -municode -static -s)

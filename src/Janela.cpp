@@ -12,7 +12,6 @@
 #include "Texto.h"
 
 #include <algorithm>
-#include <iostream>
 #include <limits>
 
 namespace {
@@ -167,6 +166,10 @@ std::optional<sf::Vector2i> LugarDaJanela(const Monitor& monitor, sf::Vector2u t
     return LugarDaJanela(monitor, monitor.inteiro, tamanho, moldura);
 }
 
+std::optional<sf::Vector2i> LugarDeInicio(sf::Vector2u tamanho) {
+    return LugarDaJanela(MonitorDeInicio(), tamanho, {});
+}
+
 sf::Vector2f EmUmX(const sf::RenderTarget& alvo, sf::Vector2f pixel) {
     // The view's own rectangle over the target's pixels, undone: views here are never rotated
     // and fill their window. In double, multiplied before dividing, so a device pixel on a whole
@@ -214,6 +217,9 @@ bool JanelaDeTela::abre(unsigned larguraUmX, unsigned alturaUmX, const char* tit
     abertas.push_back(this);
     const double escala = Escala::Atual();
     const sf::Vector2u tamanho(Escala::EmPixels(largura, escala), Escala::EmPixels(altura, escala));
+    const Plataforma::Lugar lugarDaCaixa = [&destino](sf::Vector2u caixa) {
+        return LugarDaJanela(destino.monitor, destino.sobre, caixa, {});
+    };
     nativa = Plataforma::CriaJanelaNativa(tamanho, tituloUtf8);
     if (nativa) {
         // Placed before it is shown.
@@ -223,7 +229,7 @@ bool JanelaDeTela::abre(unsigned larguraUmX, unsigned alturaUmX, const char* tit
         }
         create(nativa->alca());
         if (!setActive(true)) {
-            return naoAbriu(tituloUtf8);
+            return naoAbriu(tituloUtf8, lugarDaCaixa);
         }
         if (nativa->desenhadaPeloSfml()) {
             setVisible(true); // SFML shows a window it takes over, but doesn't say it does
@@ -235,7 +241,7 @@ bool JanelaDeTela::abre(unsigned larguraUmX, unsigned alturaUmX, const char* tit
     if (!nativa) {
         Sfml::CriaJanela(*this, tamanho, Utf8(tituloUtf8), sf::Style::Titlebar | sf::Style::Close);
         if (!setActive(true)) {
-            return naoAbriu(tituloUtf8); // SFML has shown it: gone at once
+            return naoAbriu(tituloUtf8, lugarDaCaixa); // SFML has shown it: gone at once
         }
         if (const auto lugar = LugarDaJanela(destino.monitor, destino.sobre, getSize(),
                                              Plataforma::MolduraDe(Sfml::Alca(*this)))) {
@@ -310,9 +316,9 @@ Monitor MonitorDaPrimeiraJanela() {
     return MonitorDeInicio();
 }
 
-bool JanelaDeTela::naoAbriu(const char* tituloUtf8) {
+bool JanelaDeTela::naoAbriu(const char* tituloUtf8, const Plataforma::Lugar& lugar) {
     close();
     nativa.reset();
-    std::cerr << Arranque::SemContextoNaJanela(tituloUtf8) << std::endl;
+    Plataforma::DizAoJogador("", Arranque::SemContextoNaJanela(tituloUtf8) + "\n", lugar);
     return false;
 }

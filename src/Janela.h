@@ -35,8 +35,9 @@ class JanelaDeTela : public sf::RenderWindow {
     JanelaDeTela& operator=(const JanelaDeTela&) = delete;
 
     // Opens (or opens again) the window, `largura` x `altura` 1x pixels. False, with one line
-    // on stderr saying so, when OpenGL gives it no context: the window is then closed, never
-    // shown. `figuras`: the pictures its screen shows, read first when the scale changes.
+    // to the player saying so (Plataforma::DizAoJogador), when OpenGL gives it no context: the
+    // window is then closed, never shown. `figuras`: the pictures its screen shows, read first
+    // when the scale changes.
     bool abre(unsigned largura, unsigned altura, const char* tituloUtf8,
               std::vector<std::string> figuras = {});
 
@@ -54,8 +55,9 @@ class JanelaDeTela : public sf::RenderWindow {
     const std::vector<std::string>& figurasDaTela() const { return figuras; }
 
   private:
-    // Closes what was made of a window that got no context, and says so.
-    bool naoAbriu(const char* tituloUtf8);
+    // Closes what was made of a window that got no context, and says so; a box saying it goes
+    // where the window would have.
+    bool naoAbriu(const char* tituloUtf8, const Plataforma::Lugar& lugar);
 
     // The window the platform made for SFML to draw in, where it makes one.
     std::unique_ptr<Plataforma::JanelaNativa> nativa;
@@ -111,6 +113,9 @@ std::optional<sf::Vector2i> LugarDaJanela(const Plataforma::Monitor& monitor,
 // Centred on the monitor itself, as Windows and SFML 2.6 place a window.
 std::optional<sf::Vector2i> LugarDaJanela(const Plataforma::Monitor& monitor, sf::Vector2u tamanho,
                                           const Plataforma::Moldura& moldura);
+// Where the run's first window would go, were it `tamanho` pixels with its frame: centred on
+// MonitorDeInicio. What the game says as it ends without its menu is shown there.
+std::optional<sf::Vector2i> LugarDeInicio(sf::Vector2u tamanho);
 
 // The button picture's size; every button's click box covers it.
 constexpr float BotaoLargura = 250.f;

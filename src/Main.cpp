@@ -10,16 +10,12 @@
 #include "Plataforma.h"
 #include "Telas.h"
 
-#include <iostream>
-
 int main(int argc, char* argv[]) {
     // Before the probe: Mesa starts a thread per core, and each would get a pool of its own.
     Memoria::UmSoLugarParaTodos();
     const Opcoes::Resposta resposta = Opcoes::Le({argv + 1, argv + argc});
     if (resposta.acao == Opcoes::Acao::Sair) {
-        Plataforma::LigaTerminal();
-        std::cout << resposta.saida << std::flush;
-        std::cerr << resposta.erro;
+        Plataforma::DizAoJogador(resposta.saida, resposta.erro, LugarDeInicio);
         return resposta.status;
     }
     // The platform for the rest of the run, before anything of it is asked.
@@ -27,8 +23,7 @@ int main(int argc, char* argv[]) {
     // Where the game can't draw, one line says why, before any window or thread exists.
     const Arranque::Veredito veredito = Arranque::Julga(Plataforma::ProvaOpenGl());
     if (veredito.status != 0) {
-        Plataforma::LigaTerminal();
-        std::cerr << veredito.linha << std::endl;
+        Plataforma::DizAoJogador("", veredito.linha + "\n", LugarDeInicio);
         return veredito.status;
     }
     ProcuraPastaDeDados();

@@ -10,6 +10,7 @@
 #include <SFML/Window/WindowHandle.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,9 +45,17 @@ class Sessao {
 // The folder holding the running program; empty when the system won't say.
 std::filesystem::path PastaDoPrograma();
 
-// Makes text written to stdout and stderr reach the terminal the program was started from.
-// A Windows GUI program has no console of its own: it borrows its parent's, if there is one.
-void LigaTerminal();
+// Where a window of `tamanho` pixels, its frame included, goes: its top-left corner on the
+// desktop; nothing leaves it where the system puts it.
+using Lugar = std::function<std::optional<sf::Vector2i>(sf::Vector2u tamanho)>;
+
+// Tells the player what the program has to say outside its windows, in whole lines: `saida` on
+// stdout, `erro` (why something failed) on stderr. Where neither a terminal nor a redirected
+// handle takes them (a Windows program started from Explorer or the Start menu, which has no
+// console of its own and borrows its parent's only when there is one), they are shown in a
+// message box titled "Quirindal" too, placed by `lugar`: `erro` with the error icon, else
+// `saida` with the information icon. Returns once the player has closed it.
+void DizAoJogador(const std::string& saida, const std::string& erro, const Lugar& lugar);
 
 // The end of --help: where the game finds its files and where to read more, which is not
 // the same for a Debian install and an unzipped Windows folder.

@@ -3,6 +3,7 @@
 
 #include "Plataforma.h"
 
+#include <iostream>
 #include <system_error>
 
 namespace Plataforma {
@@ -13,7 +14,11 @@ std::filesystem::path PastaDoPrograma() {
     return erro ? std::filesystem::path() : programa.parent_path();
 }
 
-void LigaTerminal() {} // stdout and stderr already are the terminal's
+// stdout and stderr already are the terminal's, or whatever the caller made them.
+void DizAoJogador(const std::string& saida, const std::string& erro, const Lugar&) {
+    std::cout << saida << std::flush;
+    std::cerr << erro << std::flush;
+}
 
 const char* AjudaDosArquivos() {
     return "O jogo lê as figuras em Imagens/ e as fontes em Fontes/ dentro do diretório\n"

@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quirindal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program's folder and console on Windows, and the desktop as Windows describes it: the
-// scale, the monitors, the pointer, where a window lies and its frame.
+// The program's folder on Windows, and the desktop as Windows describes it: the scale, the
+// monitors, the pointer, where a window lies and its frame; our UTF-8 as Windows' UTF-16.
 #include "PlataformaWindows.h"
 
-#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -30,30 +29,6 @@ std::filesystem::path PastaDoPrograma() {
     }
 }
 
-namespace {
-bool TemSaida(DWORD qual) {
-    const HANDLE h = GetStdHandle(qual);
-    return h != nullptr && h != INVALID_HANDLE_VALUE;
-}
-} // namespace
-
-void LigaTerminal() {
-    // Output already redirected (a pipe, a file) stays where it goes.
-    if (TemSaida(STD_OUTPUT_HANDLE) && TemSaida(STD_ERROR_HANDLE)) {
-        return;
-    }
-    if (!AttachConsole(ATTACH_PARENT_PROCESS)) {
-        return; // started from Explorer: nobody to read it
-    }
-    if (!TemSaida(STD_OUTPUT_HANDLE)) {
-        std::freopen("CONOUT$", "w", stdout);
-    }
-    if (!TemSaida(STD_ERROR_HANDLE)) {
-        std::freopen("CONOUT$", "w", stderr);
-    }
-    SetConsoleOutputCP(CP_UTF8); // our texts are UTF-8
-}
-
 const char* AjudaDosArquivos() {
     return "O jogo lê as figuras em Imagens\\ e as fontes em Fontes\\ na pasta de trabalho\n"
            "ou, se não estiverem lá, na pasta de quirindal.exe; por isso um atalho ou um\n"
@@ -68,6 +43,16 @@ const char* AjudaDaEscala() {
 
 namespace Win32 {
 void CienteDoDpi() { SetProcessDPIAware(); }
+
+std::wstring Largo(const std::string& utf8) {
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
+    std::wstring largo(n > 0 ? static_cast<std::size_t>(n) : 1, L'\0');
+    if (n > 0) {
+        MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, largo.data(), n);
+    }
+    largo.pop_back(); // the terminating zero
+    return largo;
+}
 } // namespace Win32
 
 std::optional<double> EscalaDoSistema() {

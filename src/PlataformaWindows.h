@@ -7,6 +7,8 @@
 // state, below.
 #include "Plataforma.h"
 
+#include <string>
+
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -38,6 +40,9 @@ Estado* Atual();
 // As SFML does on opening a window, but before anything is measured: until then Windows
 // answers 96 dpi and a screen of fewer pixels, whatever the setting.
 void CienteDoDpi();
+
+// Our UTF-8 text as Windows' UTF-16.
+std::wstring Largo(const std::string& utf8);
 
 // The class of the game's own windows, registered for the Sessao and let go with it.
 bool RegistraClasseDasJanelas();

@@ -17,16 +17,6 @@ namespace {
 constexpr DWORD EstiloDasJanelas = WS_CAPTION | WS_MINIMIZEBOX | WS_SYSMENU;
 constexpr wchar_t ClasseDasJanelas[] = L"Quirindal";
 
-std::wstring Largo(const std::string& utf8) {
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
-    std::wstring largo(n > 0 ? static_cast<std::size_t>(n) : 1, L'\0');
-    if (n > 0) {
-        MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, largo.data(), n);
-    }
-    largo.pop_back(); // the terminating zero
-    return largo;
-}
-
 // SFML would make its window visible at once, centred on the primary monitor, and the game could
 // only move it afterwards, in sight. This one is made hidden and shown where it belongs.
 class JanelaNativaWindows final : public JanelaNativa {

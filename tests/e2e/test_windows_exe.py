@@ -56,6 +56,9 @@ class ExeDoWindows(unittest.TestCase):
         for nome in esperados:
             with self.subTest(nome):
                 self.assertIn(nome, self.nomes)
+        # The tests' own helper (como_atalho.exe) is built beside it, and stays there.
+        self.assertEqual([n for n in self.nomes if n.lower().endswith(".exe")],
+                         ["Quirindal/quirindal.exe"])
 
     def test_programa_grafico_sem_console(self):
         self.assertRegex(self.cabecalho, r"Subsystem\s+00000002\s+\(Windows GUI\)")

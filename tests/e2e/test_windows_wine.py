@@ -11,7 +11,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -46,9 +45,7 @@ class WindowsSobWine(e2e.CasoE2E):
         os.environ.update(windows.ambiente(OPCOES.prefixo))
         cls.pasta = tempfile.mkdtemp(prefix="quirindal-windows-")
         # The zip as a player unzips it, and a copy with the tests' solid-colour pictures.
-        with zipfile.ZipFile(OPCOES.zip) as z:
-            z.extractall(os.path.join(cls.pasta, "real"))
-        cls.jogo = os.path.join(cls.pasta, "real", "Quirindal")
+        cls.jogo = windows.descompacta(OPCOES.zip, os.path.join(cls.pasta, "real"))
         cls.jogo_fixturas = os.path.join(cls.pasta, "fixturas", "Quirindal")
         shutil.copytree(cls.jogo, cls.jogo_fixturas)
         shutil.rmtree(os.path.join(cls.jogo_fixturas, "Imagens"))

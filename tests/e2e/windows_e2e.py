@@ -7,6 +7,7 @@ Config for a Windows game folder, and its menu held against the Linux build's.""
 
 import os
 import subprocess
+import zipfile
 
 import quirindal_e2e as e2e
 
@@ -24,6 +25,13 @@ def ambiente(prefixo):
     no menu entry on this machine's desktop for a shortcut made in the prefix."""
     return {"WINEPREFIX": prefixo, "WINEDEBUG": "-all",
             "WINEDLLOVERRIDES": "mscoree,mshtml=;winemenubuilder.exe=d"}
+
+
+def descompacta(zip_do_jogo, pasta):
+    """The zip unzipped into pasta, as a player unzips it: the game's folder."""
+    with zipfile.ZipFile(zip_do_jogo) as z:
+        z.extractall(pasta)
+    return os.path.join(pasta, "Quirindal")
 
 
 def config(pasta_do_jogo, linux=False, programa=None, lancador=("wine",)):
