@@ -51,7 +51,7 @@ std::string Ajuda() {
            "  -h, --help   mostra este texto e sai\n"
            "  --version    mostra o nome e a versão do jogo e sai\n"
            "\n"
-           "Escala: sem --escala, o jogo segue a da área de trabalho, lida ao abrir\n" +
+           "Escala: sem --escala, o jogo segue a da área de trabalho enquanto roda\n" +
            std::string(Plataforma::AjudaDaEscala()) +
            "Se as janelas não couberem na tela, a escala desce de um quarto em\n"
            "quarto até caberem, nunca abaixo de 1.\n"

@@ -3,14 +3,16 @@
 
 // libFuzzer target for the bytes other programs hand the game: the XSETTINGS manager's
 // property, the 32-bit items of the root window's and our windows' properties (work area,
-// current desktop, frame extents, monitors), and the X resources' text. The first byte picks
-// which; the rest is the value. Built with AddressSanitizer and UBSan, so a bad read or an
+// current desktop, frame extents, monitors), the X resources' text, and a client message to the
+// root window (a new manager's MANAGER, or anything of that shape). The first byte picks which;
+// the rest is the value. Built with AddressSanitizer and UBSan, so a bad read or an
 // overflow ends the run; the checks below end it too, where a result breaks its promise.
 #include "Escala.h"
 #include "Janela.h"
 #include "PlataformaX11Valores.h"
 #include "PlataformaX11Xsettings.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -111,21 +113,43 @@ void Recursos(const std::uint8_t* dados, std::size_t tamanho) {
         ConfereEscala(Escala::Numero(*dpi).value_or(0.0) / 96.0, {0, 0, 3840, 2160});
     }
 }
+// A client message to the root window: its format, the selection the game watches, then its items
+// (five at most, as a client message holds). Taken as a new manager only in the one shape a
+// manager announces itself in.
+void Mensagem(const std::uint8_t* dados, std::size_t tamanho) {
+    if (tamanho == 0) {
+        return;
+    }
+    const int formato = dados[0];
+    std::vector<long> itens = Itens(dados + 1, tamanho - 1);
+    if (itens.empty()) {
+        return;
+    }
+    const long selecao = itens.front();
+    itens.erase(itens.begin());
+    itens.resize(std::min<std::size_t>(itens.size(), 5));
+    if (Valores::AnunciaDono(formato, itens, selecao)) {
+        Exige(formato == 32 && itens.size() >= 3 && itens[1] == selecao && itens[2] != 0);
+    }
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
     if (tamanho == 0) {
         return 0;
     }
-    switch (dados[0] % 3) {
+    switch (dados[0] % 4) {
     case 0:
         Xsettings_(dados + 1, tamanho - 1);
         break;
     case 1:
         Propriedades(dados + 1, tamanho - 1);
         break;
-    default:
+    case 2:
         Recursos(dados + 1, tamanho - 1);
+        break;
+    default:
+        Mensagem(dados + 1, tamanho - 1);
         break;
     }
     return 0;

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Runs the fuzz target over a fixed number of inputs, from seeds written here: each seed is a
-byte naming the reader (0 XSETTINGS, 1 a property's 32-bit items, 2 X resources' text) and the
-value as another program would state it. Inputs libFuzzer finds worth keeping go to a folder
+byte naming the reader (0 XSETTINGS, 1 a property's 32-bit items, 2 X resources' text, 3 a client
+message to the root window) and the value as another program would state it. Inputs libFuzzer finds worth keeping go to a folder
 of their own, so the seeds stay as written; a crash or a broken promise fails the test, and
 libFuzzer writes the input that did it beside the corpus to replay it:
     fuzz_valores <that file>"""
@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from quirindal_e2e import propriedade_xsettings
 
-XSETTINGS, ITENS, RECURSOS = 0, 1, 2
+XSETTINGS, ITENS, RECURSOS, MENSAGEM = 0, 1, 2, 3
 DPI = 1024  # XSETTINGS states dots per inch in 1024ths
 
 
@@ -38,6 +38,9 @@ SEMENTES = {
     "desktop": (ITENS, itens(1, 0, 0, 1920, 1040, 1920, 32, 2560, 1408)),
     "moldura": (ITENS, itens(1, 1, 20, 1)),
     "recursos": (RECURSOS, b"Xft.antialias:\t1\nXft.dpi:\t144\nXft.hinting:\t1\n"),
+    # A new XSETTINGS manager's MANAGER message: its format, the selection it names (the first
+    # item of the input), then the time, the selection and the owner's window.
+    "manager": (MENSAGEM, bytes([32]) + itens(0x1A2, 12345, 0x1A2, 0x800001, 0, 0)),
 }
 
 

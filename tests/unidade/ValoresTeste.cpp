@@ -155,3 +155,27 @@ TEST(ValoresDeFora, IntersecaoSemTransbordar) {
         EXPECT_TRUE(Igual(r, c.esperada)) << c.caso << ": " << Texto(r);
     }
 }
+
+// Any client may send the root window a client message of any shape: only a manager's own
+// announcement of the selection watched counts as a new manager.
+TEST(ValoresDeFora, SoOAnuncioDoDonoDaSelecaoContaComoNovoDono) {
+    const long s = 0x1a2; // the selection's atom
+    const struct {
+        const char* caso;
+        int formato;
+        std::vector<long> itens;
+        bool anuncia;
+    } casos[] = {
+        {"xsettingsd assume", 32, {12345, s, 0x800001, 0, 0}, true},
+        {"outra seleção (a de um gerente de janelas)", 32, {12345, s + 1, 0x800001, 0, 0}, false},
+        {"sem janela", 32, {12345, s, 0, 0, 0}, false},
+        {"em bytes", 8, {12345, s, 0x800001, 0, 0}, false},
+        {"em 16 bits", 16, {12345, s, 0x800001, 0, 0}, false},
+        {"curta", 32, {12345, s}, false},
+        {"vazia", 32, {}, false},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(Plataforma::X11::Valores::AnunciaDono(c.formato, c.itens, s), c.anuncia)
+            << c.caso;
+    }
+}
