@@ -6,6 +6,7 @@
 #include "Arranque.h"
 #include "Escala.h"
 #include "Icone.h"
+#include "PrimeiroContexto.h"
 #include "Recados.h"
 #include "Sfml.h"
 #include "Texto.h"
@@ -213,6 +214,10 @@ bool JanelaDeTela::abre(unsigned largura, unsigned altura, const char* tituloUtf
     const double escala = Escala::Atual();
     const sf::Vector2u tamanho(Escala::EmPixels(largura, escala), Escala::EmPixels(altura, escala));
     nativa = Plataforma::CriaJanelaNativa(tamanho, tituloUtf8);
+    // The start's context has served to find SFML's connection and visual; this window keeps
+    // that connection open from here on (an sf::Window is an OpenGL resource of SFML's), and
+    // its context takes the first one's place in memory.
+    PrimeiroContexto::Solta();
     if (nativa) {
         // Placed before it is shown.
         if (const auto lugar =

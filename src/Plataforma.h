@@ -29,9 +29,8 @@
 // bytes), PlataformaX11Valores.cpp (what other X clients state, checked before use),
 // PlataformaX11Janelas.cpp (making the game's own windows), PlataformaX11Escuta.cpp (what our
 // connection hears of them), PlataformaX11Espera.cpp (the loop's wait), PlataformaX11Aviso.cpp
-// (the aviso's eventfd), PlataformaX11OpenGl.cpp (whether the display and OpenGL can serve
-// the game) and PlataformaX11Entrega.cpp (the probe's connection, handed on to SFML). Everything
-// else is the same code on every system.
+// (the aviso's eventfd) and PlataformaX11OpenGl.cpp (whether the display and OpenGL can serve
+// the game). Everything else is the same code on every system.
 namespace Plataforma {
 
 // The platform set up for the run while one lives, one at a time: on X11 our own connection to
@@ -165,7 +164,8 @@ void BaixaAviso();
 bool FoiDestruida(sf::WindowHandle janela);
 
 // Tries, before any window is made, what the game needs to draw: the window system, and an
-// OpenGL context of its own made current there, stating its version. What it found, step by
+// OpenGL context made current there, stating its version (on X11 SFML's first, which is kept
+// for the first window: PrimeiroContexto; on Windows one of WGL's own). What it found, step by
 // step, for Arranque::Julga. SFML would abort, crash or draw nothing where these fail.
 Arranque::Achados ProvaOpenGl();
 

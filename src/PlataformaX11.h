@@ -7,9 +7,8 @@
 // PlataformaX11Estado.cpp (its one state, below: our own connection and what hangs on it),
 // PlataformaX11.cpp (the desktop: monitors, pointer, frames, scale), PlataformaX11Janelas.cpp
 // (making the game's windows), PlataformaX11Escuta.cpp (what our connection hears of them),
-// PlataformaX11Espera.cpp (the loop's wait), PlataformaX11Aviso.cpp (the aviso's eventfd),
-// PlataformaX11OpenGl.cpp (whether the display and OpenGL can serve) and
-// PlataformaX11Entrega.cpp (the probe's connection, handed on to SFML). Only they include Xlib
+// PlataformaX11Espera.cpp (the loop's wait), PlataformaX11Aviso.cpp (the aviso's eventfd)
+// and PlataformaX11OpenGl.cpp (whether the display and OpenGL can serve). Only they include Xlib
 // (PlataformaX11Xsettings.cpp and PlataformaX11Valores.cpp read bytes and values, and need none).
 #include "Plataforma.h"
 #include "PlataformaAviso.h"
@@ -107,18 +106,6 @@ class ErrosContados {
     unsigned long inicio;
     int (*anterior)(Display*, XErrorEvent*);
 };
-
-// A visual OpenGL can draw to, double-buffered, 8 bits a channel: what SFML picks for the
-// default context settings. Null when the screen has none.
-std::unique_ptr<XVisualInfo, LiberaX> VisualDoOpenGl(Display* d);
-
-// Keeps the probe's connection, which has shown it can draw, for SFML's first XOpenDisplay(NULL)
-// to take (PlataformaX11Entrega.cpp); FechaAGuardada closes it if nothing took it, once SFML's
-// own connection is known, and at the Sessao's end.
-void GuardaParaOSfml(std::unique_ptr<Display, FechaConexao> prova);
-void FechaAGuardada();
-// Whether it is still kept, nothing having taken it.
-bool HaGuardada();
 
 // _NET_FRAME_EXTENTS: the frame the window manager draws (or will draw) around the window.
 Moldura LeMoldura(Display* d, Window janela);
