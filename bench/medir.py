@@ -16,7 +16,8 @@ scaled windows fit and the program keeps the scale it is given):
      opened twice (first, again), beside the `janela_nua` bare SFML window of the same device
      size opened the same way (each further window on a line to its stdin) and beside the same
      bare window drawing one picture over all of it (the floor of any window showing a
-     picture); each at most 1.5 times the bare window's; the peak memory (VmHWM) once every
+     picture); each at most 1.5 times the bare window's; in the same turns, the start to the
+     menu of the builds given by --comparar, over the same floor; the peak memory (VmHWM) once every
      screen was opened, within 15 % of the code's before pictures were read ahead, and when
      the thread reading them ahead ended; then `abertura` shows, step by step inside one fresh
      process, where the time to those first frames goes;
@@ -525,10 +526,26 @@ class PrimeiroQuadro:
         return self.razao <= ALVO_PRIMEIRO_QUADRO
 
 
-def secao_primeiro_quadro(b, repeticoes):
+def inicio_ao_menu(b, programa):
+    """One run of a build of the game: ns from its start to its menu's first frame; then it is
+    asked to close."""
+    tr = b.trocas()
+    t0, p = b.inicia([programa] + argumentos_de_escala(b.escala), tr)
+    try:
+        t1, menu = tr.espera(t0, processo=p)
+        b.x.pede_fechar(menu)
+        p.wait(ESPERA)
+        return t1 - t0
+    finally:
+        encerra(p)
+
+
+def secao_primeiro_quadro(b, repeticoes, comparar):
     """Time to first frame of every window at the bancada's scale, beside the bare window of
-    each device size; then where it goes, step by step (bench/abertura). Returns the rows
-    ([PrimeiroQuadro]) and the memory ((VmHWM, VmRSS) medians, in MB)."""
+    each device size, and the start to the menu of the builds given by --comparar, in the same
+    turns; then where it goes, step by step (bench/abertura). Returns the rows
+    ([PrimeiroQuadro]), the memory ((VmHWM, VmRSS) medians, in MB) and each compared build's
+    start to the menu ([(name, [ms])])."""
     s = b.escala
     print("\n2. TIME TO FIRST FRAME AT SCALE %g  (to the first glXSwapBuffers of the new window: "
           "the menu from the\n   program's start, each screen from the press on its menu button, "
@@ -545,6 +562,7 @@ def secao_primeiro_quadro(b, repeticoes):
     aberturas_nuas(b, figura)
     aberturas_do_jogo(b)
     jogo, nua, piso, memorias, ajudantes_fim = [], [], [], [], []
+    comparados = [(rotulo, caminho, []) for rotulo, caminho in comparar]
     for i in range(repeticoes):
         def do_jogo():
             r, m, a = aberturas_do_jogo(b)
@@ -553,6 +571,7 @@ def secao_primeiro_quadro(b, repeticoes):
             ajudantes_fim.append(a)
         ordem = [do_jogo, lambda: nua.append(aberturas_nuas(b)),
                  lambda: piso.append(aberturas_nuas(b, figura))]
+        ordem += [lambda c=c, v=v: v.append(ms(inicio_ao_menu(b, c))) for _, c, v in comparados]
         for f in (ordem if i % 2 == 0 else ordem[::-1]):
             f()
     linha()
@@ -578,6 +597,11 @@ def secao_primeiro_quadro(b, repeticoes):
     linha()
     print("   ratio: the game's median over the bare window's, target <=%.1fx; floor: the bare "
           "window drawing\n   the picture, over the bare window alone" % ALVO_PRIMEIRO_QUADRO)
+    piso_do_menu = statistics.median(ms(r["menu"][0]) for r in piso)
+    for rotulo, _, v in comparados:
+        print("   start to the menu, %s: %.1f ms, %.2fx the floor's %.1f ms; runs ms: %s" % (
+            rotulo, statistics.median(v), statistics.median(v) / piso_do_menu, piso_do_menu,
+            " ".join("%.0f" % x for x in v)))
     pico = statistics.median(m[0] for m in memorias)
     residente = statistics.median(m[1] for m in memorias)
     print("   memory once every screen had been opened once: peak (VmHWM) %.1f MB, resident "
@@ -597,7 +621,7 @@ def secao_primeiro_quadro(b, repeticoes):
     linha()
     b.roda_no_repo([b.args.abertura, "--escala", "%g" % s])
     linha()
-    return linhas, (pico, residente)
+    return linhas, (pico, residente), [(rotulo, v) for rotulo, _, v in comparados]
 
 
 # --- 2c. Memory at the menu -----------------------------------------------------------------
@@ -1215,8 +1239,9 @@ def main():
     p.add_argument("--so-memoria", action="store_true",
                    help="only the memory at the menu (section 2c)")
     p.add_argument("--comparar", action="append", default=[], metavar="NAME=PROGRAM",
-                   help="memory at the menu: another build of the game to measure beside it, "
-                        "in turn (say, an older commit's Release build)")
+                   help="another build of the game to measure beside it, in turn (say, an "
+                        "older commit's Release build): its start to the menu and its memory "
+                        "at the menu")
     args = p.parse_args()
     comparar = []
     for c in args.comparar:
@@ -1264,7 +1289,7 @@ def main():
         if not args.so_repouso:
             for e, b in bancadas.items():
                 if not args.so_memoria:
-                    primeiros[e] = secao_primeiro_quadro(b, args.repeticoes)
+                    primeiros[e] = secao_primeiro_quadro(b, args.repeticoes, comparar)
                 no_menu[e] = secao_memoria(b, args.repeticoes, comparar)
         for e, b in bancadas.items():
             if args.so_primeiros:
@@ -1331,7 +1356,7 @@ def main():
     for e in args.escala:
         if e not in primeiros:
             continue
-        linhas, (pico, _) = primeiros[e]
+        linhas, (pico, _), comparados = primeiros[e]
         for q in linhas:
             nome = "first frame at %gx, %s, %s" % (e, q.tela, q.abertura)
             print("%-58s %8.2fx  <=%.1fx  %s  (%.0f ms, bare window %.0f ms, floor %.2fx)" % (
@@ -1347,6 +1372,10 @@ def main():
                 "ok" if ok else "OVER", statistics.median(q.jogo), statistics.median(q.piso)))
             if not ok:
                 acima.append("start to the menu at %gx over the floor" % e)
+            for rotulo, v in comparados:
+                print("%-58s %8.2fx  (%.0f ms; compared, no target)" % (
+                    "start to the menu at %gx over the floor, %s" % (e, rotulo),
+                    statistics.median(v) / statistics.median(q.piso), statistics.median(v)))
         if e in MEMORIA_ANTES:
             limite = MEMORIA_ANTES[e] * ALVO_MEMORIA
             ok = pico <= limite
