@@ -48,8 +48,8 @@ set(quirindal_plataforma_x11
   src/PlataformaX11Escuta.cpp     # what our connection hears of them: exposed, destroyed
   src/PlataformaX11Espera.cpp     # the loop's wait: poll() on the connections and the aviso
   src/PlataformaX11Aviso.cpp      # the aviso, an eventfd
-  src/PlataformaX11OpenGl.cpp     # whether the display and OpenGL can serve the game
-  src/PlataformaX11Entrega.cpp    # the probe's connection, handed on to SFML
+  src/PlataformaX11OpenGl.cpp     # whether the display, its GLX and its GL library can serve
+                                  # the game, before SFML's first context
 )
 
 file(GLOB quirindal_plataforma_achados RELATIVE ${PROJECT_SOURCE_DIR}

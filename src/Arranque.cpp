@@ -66,6 +66,9 @@ Veredito Julga(const Achados& a) {
         return {1, precisa + "o servidor X da tela" + NaTela(a) +
                        " não oferece a extensão GLX: habilite a GLX no servidor, ou jogue "
                        "numa sessão que a ofereça."};
+    case Etapa::SemBiblioteca:
+        return {1, precisa + "nenhuma biblioteca OpenGL atende a tela" + NaTela(a) +
+                       ": instale o driver de vídeo (no Debian, o pacote libglx-mesa0)."};
     case Etapa::SemVisual:
         return {1, precisa + "a tela" + NaTela(a) +
                        " não tem um modo de cores em que ele desenhe (8 bits por cor, buffer "

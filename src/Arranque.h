@@ -14,13 +14,14 @@ namespace Arranque {
 
 // The first step that failed, in the order they are tried.
 enum class Etapa {
-    Pronto,      // a context was made current and stated its version: the game can draw
-    SemTela,     // no connection to the window system
-    SemGlx,      // the X server offers no GLX extension
-    SemVisual,   // no double-buffered 8-bit RGB mode OpenGL can draw to
-    SemContexto, // no OpenGL context could be made
-    SemAtivar,   // a context was made but couldn't be made current
-    SemVersao,   // a current context that states no GL_VERSION
+    Pronto,        // a context was made current and stated its version: the game can draw
+    SemTela,       // no connection to the window system
+    SemGlx,        // the X server offers no GLX extension
+    SemBiblioteca, // no GL library (GLVND's vendor) to serve the display
+    SemVisual,     // no double-buffered 8-bit RGB mode OpenGL can draw to (Windows)
+    SemContexto,   // no OpenGL context could be made (X11: SFML's first, not made current)
+    SemAtivar,     // a context was made but couldn't be made current (Windows)
+    SemVersao,     // a current context that states no GL_VERSION
 };
 
 // The window system tried: the platform says, as the hints differ.

@@ -6,6 +6,7 @@
 #include "Arranque.h"
 #include "Escala.h"
 #include "Icone.h"
+#include "PrimeiroContexto.h"
 #include "Recados.h"
 #include "Recursos.h"
 #include "Sfml.h"
@@ -221,6 +222,10 @@ bool JanelaDeTela::abre(unsigned larguraUmX, unsigned alturaUmX, const char* tit
         return LugarDaJanela(destino.monitor, destino.sobre, caixa, {});
     };
     nativa = Plataforma::CriaJanelaNativa(tamanho, tituloUtf8);
+    // The start's context has served to find SFML's connection and visual; this window keeps
+    // that connection open from here on (an sf::Window is an OpenGL resource of SFML's), and
+    // its context takes the first one's place in memory.
+    PrimeiroContexto::Solta();
     if (nativa) {
         // Placed before it is shown.
         if (const auto lugar =

@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     }
     // The platform for the rest of the run, before anything of it is asked.
     const Plataforma::Sessao plataforma;
-    // Where the game can't draw, one line says why, before any window or thread exists.
+    // Where the game can't draw, one line says why, before any window exists.
     const Arranque::Veredito veredito = Arranque::Julga(Plataforma::ProvaOpenGl());
     if (veredito.status != 0) {
         Plataforma::DizAoJogador("", veredito.linha + "\n", LugarDeInicio);

@@ -168,7 +168,8 @@ void BaixaAviso();
 bool FoiDestruida(sf::WindowHandle janela);
 
 // Tries, before any window is made, what the game needs to draw: the window system, and an
-// OpenGL context of its own made current there, stating its version. What it found, step by
+// OpenGL context made current there, stating its version (on X11 SFML's first, which is kept
+// for the first window: PrimeiroContexto; on Windows one of WGL's own). What it found, step by
 // step, for Arranque::Julga. SFML would abort, crash or draw nothing where these fail.
 Arranque::Achados ProvaOpenGl();
 

@@ -104,18 +104,6 @@ class ErrosContados {
     int (*anterior)(Display*, XErrorEvent*);
 };
 
-// A visual OpenGL can draw to, double-buffered, 8 bits a channel: what SFML picks for the
-// default context settings. Null when the screen has none.
-std::unique_ptr<XVisualInfo, LiberaX> VisualDoOpenGl(Display* d);
-
-// Keeps the probe's connection, which has shown it can draw, for SFML's first XOpenDisplay(NULL)
-// to take (PlataformaX11Entrega.cpp); FechaAGuardada closes it if nothing took it, once SFML's
-// own connection is known, and at the Sessao's end.
-void GuardaParaOSfml(std::unique_ptr<Display, FechaConexao> prova);
-void FechaAGuardada();
-// Whether it is still kept, nothing having taken it.
-bool HaGuardada();
-
 // _NET_FRAME_EXTENTS: the frame the window manager draws (or will draw) around the window.
 Moldura LeMoldura(Display* d, Window janela);
 

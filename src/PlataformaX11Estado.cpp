@@ -5,6 +5,8 @@
 // Sessao: the only place our own connection and the aviso's eventfd are opened and closed.
 #include "PlataformaX11.h"
 
+#include "PrimeiroContexto.h"
+
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -38,7 +40,7 @@ Sessao::Estado::Estado()
     : conexao(X11::AbreConexao()), descritorDoAviso(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
 Sessao::Estado::~Estado() {
-    X11::FechaAGuardada();
+    PrimeiroContexto::Solta(); // what the probe kept, if no window took over from it
     if (descritorDoAviso >= 0) {
         close(descritorDoAviso);
     }

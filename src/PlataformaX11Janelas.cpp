@@ -9,12 +9,19 @@
 // (Debian 13) and 3.1.0 (forky) by the tests that open, click and close every window under a
 // window manager (tests/e2e: test_lugar.py, test_telas.py, test_erros_x.py) on all three:
 //  1. SFML talks to the X server on one connection of its own, the display of its GLX contexts:
-//     ConexaoDoSfml finds it as glXGetCurrentDisplay() of a context SFML made. Checked at run
+//     DoSfml finds it as glXGetCurrentDisplay() of a context SFML made, current. Checked at run
 //     time too: once SFML has taken a window over, its context must be current on that
 //     connection (desenhadaPeloSfml), or JanelaDeTela falls back to a window of SFML's own.
+//     The window's visual is that context's: the one SFML chose for the default settings, as
+//     for a window of its own. A context SFML made without a window draws on a drawable of its
+//     own (a pbuffer), which names its GLXFBConfig (glXQueryDrawable, as SFML itself asks);
+//     the context's own GLX_FBCONFIG_ID serves where it doesn't (Mesa 22.3 gives a
+//     big-endian client's context none: s390x under qemu). Where neither names a configuration
+//     with a visual, the game uses a window of SFML's own too; the drawing tests see that it
+//     doesn't (Arranque.PrimeiroContextoDoSfmlServeAJanela, LacoTeste.cpp).
 //  2. That connection stays open while any SFML window or GL resource lives, so the Display we
 //     keep stays valid for as long as the JanelaDeTela (an sf::Window) that owns the window.
-//     Not checkable at run time; ConexaoDoSfml is only called while such a window exists.
+//     Not checkable at run time; DoSfml is only called while such a window exists.
 //  3. SFML leaves a window it didn't make alone when it closes (it restores nothing we need and
 //     destroys nothing): we destroy it after SFML let go. Were SFML to destroy it first, our
 //     XDestroyWindow fails with BadWindow, which is counted, not fatal.
@@ -110,15 +117,68 @@ void EsqueceEventosDe(Display* d, Window janela) {
 }
 
 // The connection SFML itself talks to the X server on, which its windows and its OpenGL
-// contexts share (assumption 1 above). A window must be made there: the window manager's
-// messages (the close control, pings) go to the connection that made the window, and SFML reads
-// only its own. Null when it can't be found (SFML draws through something other than GLX).
-Display* ConexaoDoSfml() {
-    if (Display* d = glXGetCurrentDisplay()) {
-        return d; // a window of ours is drawing: its context is SFML's
+// contexts share (assumption 1 above), and the visual of its context. A window must be made
+// there: the window manager's messages (the close control, pings) go to the connection that made
+// the window, and SFML reads only its own. No connection when it can't be found (SFML draws
+// through something other than GLX); no visual where the context's configuration has none.
+struct DoContexto {
+    Display* conexao = nullptr;
+    std::unique_ptr<XVisualInfo, LiberaX> visual;
+};
+
+std::unique_ptr<XVisualInfo, LiberaX> VisualDeId(Display* d, VisualID id) {
+    XVisualInfo modelo{};
+    modelo.visualid = id;
+    int quantos = 0;
+    return std::unique_ptr<XVisualInfo, LiberaX>(
+        XGetVisualInfo(d, VisualIDMask, &modelo, &quantos));
+}
+
+// Null where the id names no one configuration (GLX_DONT_CARE names them all), or it has no
+// visual.
+std::unique_ptr<XVisualInfo, LiberaX> VisualDaConfiguracao(Display* d, int id) {
+    const int essa[] = {GLX_FBCONFIG_ID, id, None};
+    int quantas = 0;
+    const std::unique_ptr<GLXFBConfig, LiberaX> achadas(
+        glXChooseFBConfig(d, DefaultScreen(d), essa, &quantas));
+    return std::unique_ptr<XVisualInfo, LiberaX>(
+        achadas && quantas == 1 ? glXGetVisualFromFBConfig(d, achadas.get()[0]) : nullptr);
+}
+
+// What the current context draws on tells its visual: a window of ours, the one it was made
+// with; SFML's own drawable, its configuration's; failing that, the context's configuration.
+std::unique_ptr<XVisualInfo, LiberaX> VisualDoContextoAtual(Display* d) {
+    const GLXDrawable desenho = glXGetCurrentDrawable();
+    XWindowAttributes atributos{};
+    if (AvisaExposicao(desenho) && XGetWindowAttributes(d, desenho, &atributos) != 0) {
+        return VisualDeId(d, XVisualIDFromVisual(atributos.visual));
+    }
+    unsigned int doDesenho = 0;
+    glXQueryDrawable(d, desenho, GLX_FBCONFIG_ID, &doDesenho);
+    if (auto visual = VisualDaConfiguracao(d, static_cast<int>(doDesenho))) {
+        return visual;
+    }
+    int doContexto = 0;
+    return glXQueryContext(d, glXGetCurrentContext(), GLX_FBCONFIG_ID, &doContexto) == Success
+               ? VisualDaConfiguracao(d, doContexto)
+               : nullptr;
+}
+
+DoContexto DoContextoAtual() {
+    DoContexto r;
+    r.conexao = glXGetCurrentDisplay();
+    if (r.conexao != nullptr && glXGetCurrentContext() != nullptr) {
+        r.visual = VisualDoContextoAtual(r.conexao);
+    }
+    return r;
+}
+
+DoContexto DoSfml() {
+    if (glXGetCurrentContext() != nullptr) {
+        return DoContextoAtual(); // the start's, or a window of ours drawing: SFML's
     }
     const sf::Context contexto; // made and made current by SFML, on its connection
-    return glXGetCurrentDisplay();
+    return DoContextoAtual();
 }
 
 class JanelaNativaX11 final : public JanelaNativa {
@@ -214,16 +274,13 @@ std::unique_ptr<JanelaNativa> CriaJanelaNativa(sf::Vector2u tamanho,
     if (Atual() == nullptr) {
         return nullptr;
     }
-    Display* d = ConexaoDoSfml();
-    FechaAGuardada(); // SFML has its connection now: the probe's, or one it opened otherwise
-    if (d == nullptr) {
+    const DoContexto sfml = DoSfml();
+    Display* d = sfml.conexao;
+    const XVisualInfo* visual = sfml.visual.get();
+    if (d == nullptr || visual == nullptr) {
         return nullptr;
     }
     const Window raiz = DefaultRootWindow(d);
-    const std::unique_ptr<XVisualInfo, LiberaX> visual = VisualDoOpenGl(d);
-    if (!visual) {
-        return nullptr;
-    }
     const ErrosContados erros(d);
     XSetWindowAttributes atributos{};
     atributos.colormap = XCreateColormap(d, raiz, visual->visual, AllocNone);

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2027 The Quirindal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The probe's connection, which SFML takes instead of opening one of its own. Each test needs
-// a program run in which SFML has opened nothing yet, as ctest runs them.
+// The start's check hands the first window SFML's own connection, on which its first context
+// set Mesa up: whatever SFML opened before in the same program.
 #include "Pixels.h"
 
 #include "Arranque.h"
@@ -10,36 +10,38 @@
 #include "Plataforma.h"
 #include "PlataformaX11.h"
 
-#include <SFML/Window/Context.hpp>
-
 #include <GL/glx.h>
+#include <X11/Xlibint.h>
 
 #include <gtest/gtest.h>
 
 namespace {
-// A window of the game drawing on whatever connection SFML has: it shows what it drew.
-void JanelaDesenha() {
-    JanelaDeTela janela;
-    ASSERT_TRUE(AbreJanela(janela, 200, 100, "Prova"));
-    janela.clear(Cores::Mesa);
-    EXPECT_TRUE(CorEm(Captura(janela), 100, 50, Cores::Mesa));
+// Whether the connection watched was closed (Xlib tells an extension's hook as it closes).
+bool fechada = false;
+int AoFechar(Display*, XExtCodes*) {
+    fechada = true;
+    return 0;
+}
+void VigiaFechamento(Display* d) {
+    fechada = false;
+    XESetCloseDisplay(d, XAddExtension(d)->extension, &AoFechar);
 }
 } // namespace
 
-TEST(Arranque, ConexaoDaProvaServeAoSfml) {
+TEST(Arranque, PrimeiroContextoDoSfmlServeAJanela) {
     ASSERT_EQ(Plataforma::ProvaOpenGl().etapa, Arranque::Etapa::Pronto);
-    ASSERT_TRUE(Plataforma::X11::HaGuardada());
-    const sf::Context contexto; // SFML's first need of the X server
-    EXPECT_FALSE(Plataforma::X11::HaGuardada()) << "o SFML abriu outra conexão";
-    EXPECT_NE(glXGetCurrentDisplay(), nullptr);
-    JanelaDesenha(); // on that connection, which the context keeps open
-}
-
-// Where SFML has its connection already, the probe's is closed as soon as a window is made.
-TEST(Arranque, ConexaoDaProvaFechaSeNinguemPega) {
-    const sf::Context antes;
-    ASSERT_EQ(Plataforma::ProvaOpenGl().etapa, Arranque::Etapa::Pronto);
-    ASSERT_TRUE(Plataforma::X11::HaGuardada());
-    JanelaDesenha();
-    EXPECT_FALSE(Plataforma::X11::HaGuardada());
+    // SFML's context, current on SFML's connection, not on ours.
+    Display* doSfml = glXGetCurrentDisplay();
+    ASSERT_NE(doSfml, nullptr);
+    EXPECT_NE(doSfml, Plataforma::X11::Conexao());
+    VigiaFechamento(doSfml);
+    JanelaDeTela janela;
+    ASSERT_TRUE(AbreJanela(janela, 200, 100, "Prova"));
+    // The game's own window (ours hears its exposures), on that connection, which the first
+    // context kept open until the window's own context was made.
+    EXPECT_TRUE(Plataforma::AvisaExposicao(Sfml::Alca(janela)));
+    EXPECT_FALSE(fechada) << "o SFML fechou a conexão e abriu outra";
+    EXPECT_EQ(glXGetCurrentDisplay(), doSfml);
+    janela.clear(Cores::Mesa);
+    EXPECT_TRUE(CorEm(Captura(janela), 100, 50, Cores::Mesa));
 }

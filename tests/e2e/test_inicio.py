@@ -2,12 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Where the game can't draw: no display, a display that isn't there, an X server without GLX,
-OpenGL that gives no context. Each time one line of the game's own says why, the status is 1,
-no window is ever shown, and stderr holds a handful of lines at most. A later window that gets
-no context doesn't open, and the menu carries on.
+no GL library to serve it, OpenGL that gives no context. Each time one line of the game's own
+says why, the status is 1, no window is ever shown, and beside it stderr holds at most the lines
+Mesa writes itself, none of SFML's. A later window that gets no context doesn't open, and the
+menu carries on. Where it can draw, the game talks to the X server on two connections, its own
+and SFML's.
 
     test_inicio.py --programa build/quirindal --fecha build/fecha_janela \\
-        --sem-contexto build/libsem_contexto.so
+        --sem-contexto build/libsem_contexto.so --sem-biblioteca build/libsem_biblioteca.so
 """
 
 import ctypes
@@ -24,15 +26,19 @@ import quirindal_e2e as e2e  # noqa: E402
 from quirindal_e2e import (BOTAO, JOGAR, SAIR, TITULO_JOGO, TITULO_MENU, TITULO_TUTORIAL,  # noqa: E402
                            TUTORIAL, near)
 
-_args = e2e.opcoes_proprias("sem-contexto", caminhos=["sem_contexto"])
+_args = e2e.opcoes_proprias("sem-contexto", "sem-biblioteca",
+                            caminhos=["sem_contexto", "sem_biblioteca"])
 
 # The shim stands in front of glXMakeCurrent where SFML calls it by name (SFML 2.5 does); SFML 2.6
 # opens libGL itself and calls through pointers it keeps, which no preloaded library can reach.
 SHIM_NAO_ALCANCA = "aqui o SFML ativa contextos por ponteiros que o sem_contexto não alcança"
 
-# Lines on stderr that aren't the game's: Mesa's own about a driver it can't load (two or
-# three), SFML's about vertical sync on Xvfb. A flood is thousands.
+# Where a window refused a context, SFML's lines about it, said once: a flood is thousands.
 ALHEIAS_NO_MAXIMO = 5
+# Mesa writes to stderr itself about a driver it can't load: two lines on Debian 12 ("libGL
+# error: ..."), one on Debian 13 ("glx: failed to create drisw screen").
+MESA_NO_MAXIMO = 3
+DO_MESA = ("libGL ", "glx: ")
 
 
 def linhas(texto):
@@ -41,6 +47,22 @@ def linhas(texto):
 
 def do_jogo(texto):
     return [l for l in linhas(texto) if l.startswith("Quirindal:")]
+
+
+def soquetes_unix(pid):
+    """The Unix sockets a process holds, by inode."""
+    dele = set()
+    pasta = "/proc/%d/fd" % pid
+    for fd in os.listdir(pasta):
+        try:
+            alvo = os.readlink(os.path.join(pasta, fd))
+        except OSError:
+            continue  # closed meanwhile
+        if alvo.startswith("socket:["):
+            dele.add(alvo[len("socket:["):-1])
+    with open("/proc/%d/net/unix" % pid) as f:
+        unix = {campos[6] for campos in (l.split() for l in f.readlines()[1:]) if len(campos) > 6}
+    return dele & unix
 
 
 def display_livre():
@@ -110,16 +132,22 @@ class InicioTeste(e2e.CasoE2E):
                                stderr=subprocess.PIPE, timeout=60)
             return r, time.monotonic() - inicio
 
-    def confere_linha(self, status, erros, saida, deve_dizer):
+    def confere_linha(self, status, erros, saida, deve_dizer, so_do_mesa=True):
+        """The one line of the game's and status 1; beside it, at the start, only Mesa's own
+        (SFML's are the game's to keep), elsewhere a few."""
         self.assertEqual(status, 1, "stderr:\n" + erros)
         self.assertEqual(saida, "")
         jogo = do_jogo(erros)
         self.assertEqual(len(jogo), 1, "uma linha do jogo, não:\n" + erros)
         for parte in deve_dizer:
             self.assertIn(parte, jogo[0])
-        alheias = len(linhas(erros)) - 1
-        self.assertLessEqual(alheias, ALHEIAS_NO_MAXIMO, erros)
-        print("\n    %s (%d linhas alheias)" % (jogo[0], alheias), file=sys.stderr)
+        alheias = [l for l in linhas(erros) if not l.startswith("Quirindal:")]
+        if so_do_mesa:
+            self.assertEqual([l for l in alheias if not l.startswith(DO_MESA)], [], erros)
+            self.assertLessEqual(len(alheias), MESA_NO_MAXIMO, erros)
+        else:
+            self.assertLessEqual(len(alheias), ALHEIAS_NO_MAXIMO, erros)
+        print("\n    %s (%d linhas alheias)" % (jogo[0], len(alheias)), file=sys.stderr)
 
     def test_sem_tela(self):
         livre = display_livre()
@@ -155,6 +183,8 @@ class InicioTeste(e2e.CasoE2E):
         self.addCleanup(os.rmdir, vazia)
         casos = [
             ("servidor sem GLX", ["-extension", "GLX"], {}, ["OpenGL", "GLX"]),
+            ("sem biblioteca GLX", [], {"LD_PRELOAD": _args.sem_biblioteca},
+             ["OpenGL", "biblioteca"]),
             # Xvfb, as Xorg, refuses indirect GLX unless started with +iglx.
             ("GLX indireto recusado", [], {"LIBGL_ALWAYS_INDIRECT": "1"},
              ["OpenGL", "LIBGL_ALWAYS_INDIRECT"]),
@@ -174,9 +204,10 @@ class InicioTeste(e2e.CasoE2E):
                 print("    %.3f s" % segundos, file=sys.stderr)
 
     def test_menu_sem_contexto_termina_com_1(self):
-        # The probe's own context works; the menu's window is refused one all the same, after
-        # SFML took it over. SFML 2.5 maps a window it takes over as it makes the window's
-        # context, so it is on the screen for that moment, and gone with the game: no fallback.
+        # The start's check passes (SFML's first context works); the menu's window is refused
+        # one all the same, after SFML took it over. SFML 2.5 maps a window it takes over as it
+        # makes the window's context, so it is on the screen for that moment, and gone with the
+        # game: no fallback.
         s = self.inicia(ambiente={"LD_PRELOAD": _args.sem_contexto,
                                   "QUIRINDAL_SEM_CONTEXTO_EM": TITULO_MENU},
                         antes=lambda s: setattr(s, "mapas", Mapas(s)))
@@ -185,7 +216,15 @@ class InicioTeste(e2e.CasoE2E):
         status = s.programa.espera_fim(timeout=30)
         self.assertLessEqual(s.mapas.mapeadas(), 1, "mais de uma janela foi mostrada")
         self.confere_linha(status, s.programa.erros(), s.programa.saida(),
-                           ['"%s"' % TITULO_MENU, "OpenGL"])
+                           ['"%s"' % TITULO_MENU, "OpenGL"], so_do_mesa=False)
+
+    def test_no_menu_so_duas_conexoes(self):
+        # The game reaches the X server through Unix sockets (the harness's Xvfb listens on no
+        # other): at the menu it holds two, our connection and SFML's. (SFML's netlink socket,
+        # which hears of joysticks, is no connection.)
+        s = self.inicia()
+        s.janela(TITULO_MENU).espera_desenho(lambda img: near(img.pixel(310, 100), BOTAO))
+        self.assertEqual(len(soquetes_unix(s.programa.processo.pid)), 2)
 
     def test_janela_sem_contexto_nao_abre_e_o_menu_segue(self):
         s = self.inicia(ambiente={"LD_PRELOAD": _args.sem_contexto,
