@@ -39,7 +39,8 @@ const char* AjudaDosArquivos() {
 }
 
 const char* AjudaDaEscala() {
-    return "(a do Windows, em Configurações > Sistema > Tela: 150% é 1.5).\n";
+    return "(a do Windows para o monitor em que está o menu, em Configurações > Sistema >\n"
+           "Tela: 150% é 1.5).\n";
 }
 
 namespace Win32 {
