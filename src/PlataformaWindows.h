@@ -31,9 +31,14 @@ struct Sessao::Estado {
     // (PlataformaWindowsAviso.cpp); null where none could be made.
     const HANDLE eventoDoAviso;
 
-    // The game's own windows, in the order they were made: the first is the menu's, whose
-    // monitor's DPI the run's scale follows (PlataformaWindowsJanelas.cpp).
-    std::vector<HWND> janelas;
+    // The game's own windows, in the order they were made, each with the size its drawing area
+    // is to have: the first is the menu's, whose monitor's DPI the run's scale follows
+    // (PlataformaWindowsJanelas.cpp).
+    struct JanelaDoJogo {
+        HWND alca;
+        sf::Vector2u area;
+    };
+    std::vector<JanelaDoJogo> janelas;
     // The DPI Windows last gave that window (WM_DPICHANGED); nothing before any.
     std::optional<unsigned> dpiDado;
     // Heard and not yet asked: a new DPI (AjustesMudaram), a window sized by Windows

@@ -34,13 +34,20 @@ Retangulo DasBordas(long long esquerda, long long topo, long long direita, long 
 
 RespostaAoDpi RespondeAoDpi(bool primeira, bool pelaPlataforma, unsigned dpi,
                             const Retangulo& sugerido) {
-    if (!primeira || !EscalaDoDpi(dpi)) {
-        return {};
-    }
     RespostaAoDpi resposta;
-    resposta.dpi = dpi;
-    if (!pelaPlataforma && !sugerido.vazio()) {
+    if (!EscalaDoDpi(dpi)) {
+        return resposta;
+    }
+    if (primeira) {
+        resposta.dpi = dpi;
+    }
+    if (pelaPlataforma) {
+        return resposta; // the platform sizes it after
+    }
+    if (primeira && !sugerido.vazio()) {
         resposta.lugar = sugerido;
+    } else {
+        resposta.mantemAArea = true;
     }
     return resposta;
 }

@@ -28,13 +28,16 @@ struct RespostaAoDpi {
     std::optional<unsigned> dpi;
     // Where the window goes: the rectangle Windows suggests, frame included.
     std::optional<Retangulo> lugar;
+    // Else its drawing area keeps its size, in the frame Windows draws at the new DPI.
+    bool mantemAArea = false;
 };
 
 // The run keeps one scale, that of the monitor its first window (the menu's) is on: that
 // window's new DPI becomes the run's, and it takes the rectangle Windows suggests, unless the
 // platform is moving or sizing it itself (Windows then scales a size already right for the
-// monitor it goes to, and suggests that). A later window keeps the run's scale wherever it goes.
-// A DPI that makes no sense counts as no message; a rectangle that makes none, as no suggestion.
+// monitor it goes to, and suggests that; the platform sizes it after). A later window keeps the
+// run's scale wherever it goes, and so its drawing area's size. A DPI that makes no sense counts
+// as no message; a rectangle that makes none, as no suggestion.
 RespostaAoDpi RespondeAoDpi(bool primeira, bool pelaPlataforma, unsigned dpi,
                             const Retangulo& sugerido);
 

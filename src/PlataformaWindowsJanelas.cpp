@@ -59,19 +59,45 @@ SIZE ComMoldura(HWND janela, sf::Vector2u tamanho) {
     return {fora.right - fora.left, fora.bottom - fora.top};
 }
 
+// The entry of one of the game's windows; null for another, or where no Sessao lives.
+Estado::JanelaDoJogo* DoJogo(HWND janela) {
+    Estado* estado = Atual();
+    if (estado == nullptr) {
+        return nullptr;
+    }
+    for (Estado::JanelaDoJogo& j : estado->janelas) {
+        if (j.alca == janela) {
+            return &j;
+        }
+    }
+    return nullptr;
+}
+
+// The window's drawing area at the size it is to have, in the frame of the DPI it is at now.
+void AjustaOTamanho(HWND janela) {
+    if (const Estado::JanelaDoJogo* j = DoJogo(janela)) {
+        const PelaPlataforma pelaPlataforma;
+        const SIZE fora = ComMoldura(janela, j->area);
+        SetWindowPos(janela, nullptr, 0, 0, fora.cx, fora.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
 // SFML would make its window visible at once, centred on the primary monitor, and the game could
 // only move it afterwards, in sight. This one is made hidden and shown where it belongs.
 class JanelaNativaWindows final : public JanelaNativa {
   public:
-    JanelaNativaWindows(HWND janela, sf::Vector2u tamanho) : janela(janela), tamanho(tamanho) {
+    JanelaNativaWindows(HWND janela, sf::Vector2u tamanho) : janela(janela) {
         if (Estado* estado = Atual()) {
-            estado->janelas.push_back(janela);
+            estado->janelas.push_back({janela, tamanho});
         }
     }
     ~JanelaNativaWindows() override {
         if (Estado* estado = Atual()) {
-            std::vector<HWND>& janelas = estado->janelas;
-            janelas.erase(std::remove(janelas.begin(), janelas.end(), janela), janelas.end());
+            std::vector<Estado::JanelaDoJogo>& janelas = estado->janelas;
+            janelas.erase(std::remove_if(janelas.begin(), janelas.end(),
+                                         [this](const auto& j) { return j.alca == janela; }),
+                          janelas.end());
         }
         DestroyWindow(janela); // SFML has let go of it
     }
@@ -82,30 +108,26 @@ class JanelaNativaWindows final : public JanelaNativa {
     Moldura moldura() const override { return MolduraDe(janela); }
     // On a monitor of another DPI its frame is another: the drawing area keeps its size.
     void poeEm(sf::Vector2i lugar) override {
-        const PelaPlataforma pelaPlataforma;
-        SetWindowPos(janela, nullptr, lugar.x, lugar.y, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        ajustaOTamanho();
+        {
+            const PelaPlataforma pelaPlataforma;
+            SetWindowPos(janela, nullptr, lugar.x, lugar.y, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        AjustaOTamanho(janela);
     }
     // SFML's own resize reckons the frame at the system's DPI, which the window's monitor may
     // not have: sized here too, and again as it is placed.
     void mudaTamanho(sf::Vector2u novo) override {
-        tamanho = novo;
-        const PelaPlataforma pelaPlataforma;
-        ajustaOTamanho();
+        if (Estado::JanelaDoJogo* j = DoJogo(janela)) {
+            j->area = novo;
+        }
+        AjustaOTamanho(janela);
     }
     // SFML's documented way of drawing into a window it didn't make: nothing to doubt.
     bool desenhadaPeloSfml() const override { return true; }
 
   private:
-    void ajustaOTamanho() const {
-        const SIZE fora = ComMoldura(janela, tamanho);
-        SetWindowPos(janela, nullptr, 0, 0, fora.cx, fora.cy,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-
     HWND janela;
-    sf::Vector2u tamanho; // of its drawing area
 };
 
 // WM_DPICHANGED: the window moved to a monitor of another scale, or its monitor's was changed in
@@ -115,7 +137,7 @@ void MudouDeDpi(HWND janela, unsigned dpi, const RECT& sugerido) {
     if (estado == nullptr) {
         return;
     }
-    const bool primeira = !estado->janelas.empty() && estado->janelas.front() == janela;
+    const bool primeira = !estado->janelas.empty() && estado->janelas.front().alca == janela;
     const RespostaAoDpi resposta =
         RespondeAoDpi(primeira, estado->movendo, dpi,
                       DasBordas(sugerido.left, sugerido.top, sugerido.right, sugerido.bottom));
@@ -130,6 +152,8 @@ void MudouDeDpi(HWND janela, unsigned dpi, const RECT& sugerido) {
         const Retangulo& r = *resposta.lugar;
         SetWindowPos(janela, nullptr, r.x, r.y, r.largura, r.altura, SWP_NOZORDER | SWP_NOACTIVATE);
         estado->redimensionada = true;
+    } else if (resposta.mantemAArea) {
+        AjustaOTamanho(janela);
     }
 }
 

@@ -61,29 +61,32 @@ TEST(DpiDoWindows, RetanguloPelasBordas) {
 }
 
 // The first window's message sets the run's DPI and places it where Windows suggests, unless the
-// platform was moving it itself; a later window's is let be; a DPI that makes no sense is no
-// message, a rectangle that makes none no suggestion.
+// platform was moving it itself (which then sizes it); a later window's keeps its drawing area;
+// a DPI that makes no sense is no message, a rectangle that makes none no suggestion.
 TEST(DpiDoWindows, RespostaAMensagem) {
     const Retangulo sugerido{200, 100, 1216, 938};
     const Retangulo vazio{};
+    enum Faz { Nada, Poe, Mantem };
     const struct {
         bool primeira, pelaPlataforma;
         unsigned dpi;
         Retangulo sugerido;
         std::optional<unsigned> dpiDaVez;
-        bool poe;
+        Faz faz;
     } casos[] = {
-        {true, false, 144, sugerido, 144, true},  {true, false, 96, sugerido, 96, true},
-        {true, true, 144, sugerido, 144, false},  {false, false, 144, sugerido, {}, false},
-        {false, true, 144, sugerido, {}, false},  {true, false, 0, sugerido, {}, false},
-        {true, false, 5000, sugerido, {}, false}, {true, false, 120, vazio, 120, false},
+        {true, false, 144, sugerido, 144, Poe}, {true, false, 96, sugerido, 96, Poe},
+        {true, true, 144, sugerido, 144, Nada}, {false, false, 144, sugerido, {}, Mantem},
+        {false, true, 144, sugerido, {}, Nada}, {true, false, 0, sugerido, {}, Nada},
+        {false, false, 0, sugerido, {}, Nada},  {true, false, 5000, sugerido, {}, Nada},
+        {true, false, 120, vazio, 120, Mantem},
     };
     for (const auto& c : casos) {
         const RespostaAoDpi r = RespondeAoDpi(c.primeira, c.pelaPlataforma, c.dpi, c.sugerido);
         const auto caso = ::testing::Message() << "primeira " << c.primeira << " pela plataforma "
                                                << c.pelaPlataforma << " dpi " << c.dpi;
         EXPECT_EQ(r.dpi, c.dpiDaVez) << caso;
-        ASSERT_EQ(r.lugar.has_value(), c.poe) << caso;
+        EXPECT_EQ(r.mantemAArea, c.faz == Mantem) << caso;
+        ASSERT_EQ(r.lugar.has_value(), c.faz == Poe) << caso;
         if (r.lugar) {
             EXPECT_TRUE(Igual(*r.lugar, c.sugerido)) << caso;
         }
