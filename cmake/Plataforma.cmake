@@ -28,6 +28,8 @@ set(quirindal_plataforma_windows
   src/PlataformaWindowsEspera.cpp # the loop's wait
   src/PlataformaWindowsAviso.cpp  # the aviso, an event reset by hand
   src/PlataformaWindowsOpenGl.cpp # whether OpenGL can be had, before any window
+  src/PlataformaWindowsDpi.h      # what Windows states of DPI, checked, and what the game does
+  src/PlataformaWindowsDpi.cpp    # with WM_DPICHANGED: pure, so the Linux unit tests run it too
 )
 # Linux, with X11.
 set(quirindal_plataforma_x11

@@ -45,3 +45,9 @@ target_link_options(quirindal PRIVATE
 add_executable(como_atalho WIN32 tests/e2e/como_atalho.cpp)
 target_compile_options(como_atalho PRIVATE -municode)
 target_link_options(como_atalho PRIVATE -municode -static -s)
+
+# The tests' helper that sends the game's own windows WM_DPICHANGED, which Wine never sends, and
+# checks what the game does with it (tests/e2e/dpi_sob_wine.cpp). Beside the game, out of the zip.
+add_executable(dpi_sob_wine tests/e2e/dpi_sob_wine.cpp)
+target_link_libraries(dpi_sob_wine PRIVATE quirindal_nucleo)
+target_link_options(dpi_sob_wine PRIVATE -static -static-libgcc -static-libstdc++ -s)

@@ -11,11 +11,9 @@
 
 #include <optional>
 
-bool SegueAEscalaDoDesktop() {
-    // Asked whether the scale is held or not, so a change heard is taken, not left for later.
-    if (!Plataforma::AjustesMudaram() || Escala::Segura()) {
-        return false;
-    }
+namespace {
+// The scale worked out again; where it comes out another, taken. Whether it did.
+bool MudaAEscala() {
     const Tamanho maior = Telas::Maior();
     const double nova =
         Escala::Escolhe(std::nullopt, Plataforma::EscalaDoSistema(), MonitorDaPrimeiraJanela().util,
@@ -28,4 +26,17 @@ bool SegueAEscalaDoDesktop() {
     Recursos::MudouDeDensidade(Recursos::DensidadeDe(antes), FigurasDasTelasAbertas());
     ReescalaAsJanelas();
     return true;
+}
+} // namespace
+
+bool SegueAEscalaDoDesktop() {
+    // Both asked whether the scale is held or not, so what was heard is taken, not left for later.
+    const bool mudaram = Plataforma::AjustesMudaram();
+    const bool redimensionadas = Plataforma::SistemaRedimensionou();
+    if (mudaram && !Escala::Segura() && MudaAEscala()) {
+        return true;
+    }
+    // The scale stays (held, or the same on the new monitor): a window the system sized for its
+    // new monitor is the run's scale's size again.
+    return redimensionadas && DevolveOTamanhoDasJanelas();
 }

@@ -10,5 +10,7 @@
 // the pictures follow it to its density (Recursos::MudouDeDensidade) and every open window takes
 // it (ReescalaAsJanelas). True then, for every loop to draw its window again: its texts lay
 // themselves out again at the new scale as they are drawn, its pictures are drawn from the new
-// density's, and clicks go through each window's new view.
+// density's, and clicks go through each window's new view. Where the scale stays but the system
+// itself gave a window another size (Plataforma::SistemaRedimensionou), that window takes the
+// run's scale's again (DevolveOTamanhoDasJanelas), and it is true as well.
 bool SegueAEscalaDoDesktop();

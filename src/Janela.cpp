@@ -263,10 +263,22 @@ bool AbreJanela(JanelaDeTela& janela, const Ficha& tela) {
     return janela.abre(tela.tamanho.largura, tela.tamanho.altura, tela.titulo, tela.figuras);
 }
 
+sf::Vector2u JanelaDeTela::tamanhoNaEscala() const {
+    const double escala = Escala::Atual();
+    return {Escala::EmPixels(largura, escala), Escala::EmPixels(altura, escala)};
+}
+
+bool JanelaDeTela::noTamanhoDaEscala() const {
+    const Retangulo area = Plataforma::AreaDaJanela(Sfml::Alca(*this));
+    const sf::Vector2u tamanho = tamanhoNaEscala();
+    return area.vazio() || (static_cast<unsigned>(area.largura) == tamanho.x &&
+                            static_cast<unsigned>(area.altura) == tamanho.y);
+}
+
 std::optional<Destino> JanelaDeTela::reescala(const std::optional<Destino>& sobre) {
     const std::optional<Destino> onde = sobre ? sobre : SobreAJanela(*this);
     const double escala = Escala::Atual();
-    const sf::Vector2u tamanho(Escala::EmPixels(largura, escala), Escala::EmPixels(altura, escala));
+    const sf::Vector2u tamanho = tamanhoNaEscala();
     const sf::WindowHandle alca = Sfml::Alca(*this);
     const std::optional<sf::Vector2i> lugar =
         onde ? LugarDaJanela(onde->monitor, onde->sobre, tamanho, Plataforma::MolduraDe(alca))
@@ -295,6 +307,17 @@ void ReescalaAsJanelas() {
             ondeFicou = janela->reescala(ondeFicou);
         }
     }
+}
+
+bool DevolveOTamanhoDasJanelas() {
+    bool alguma = false;
+    for (JanelaDeTela* janela : Abertas()) {
+        if (janela->isOpen() && !janela->noTamanhoDaEscala()) {
+            janela->reescala(std::nullopt);
+            alguma = true;
+        }
+    }
+    return alguma;
 }
 
 std::vector<std::string> FigurasDasTelasAbertas() {

@@ -52,9 +52,12 @@ class JanelaDeTela : public sf::RenderWindow {
     // centred over `sobre` (the window it opened over, as that now stands), or over where it
     // stands itself, wholly on the monitor's usable area. Where it stands after.
     std::optional<Destino> reescala(const std::optional<Destino>& sobre);
+    // Whether its drawing area is its size at the run's scale, as far as the system says.
+    bool noTamanhoDaEscala() const;
     const std::vector<std::string>& figurasDaTela() const { return figuras; }
 
   private:
+    sf::Vector2u tamanhoNaEscala() const;
     // Closes what was made of a window that got no context, and says so; a box saying it goes
     // where the window would have.
     bool naoAbriu(const char* tituloUtf8, const Plataforma::Lugar& lugar);
@@ -68,6 +71,9 @@ class JanelaDeTela : public sf::RenderWindow {
 // Every open window of the game at the run's scale as it is now (JanelaDeTela::reescala), the
 // first one where it stands, each later one over the one before it.
 void ReescalaAsJanelas();
+// Every open window of the game whose drawing area isn't its size at the run's scale (the system
+// sized it) at that size again, centred over where it stands. Whether there was any.
+bool DevolveOTamanhoDasJanelas();
 // The pictures of every screen whose window is open, the frontmost's first.
 std::vector<std::string> FigurasDasTelasAbertas();
 // The monitor holding most of the first open window of the game; where none is open, the one

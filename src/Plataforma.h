@@ -62,12 +62,18 @@ void DizAoJogador(const std::string& saida, const std::string& erro, const Lugar
 const char* AjudaDosArquivos();
 
 // The scale the desktop asks programs to draw at, 1 being 96 dpi, as it states it: nothing
-// when it states none; 0 when what it states isn't a number.
+// when it states none; 0 when what it states isn't a number. Where each monitor has its own
+// (Windows), that of the monitor the game's first window is on.
 std::optional<double> EscalaDoSistema();
 // Whether the desktop said, since this was last asked, that what EscalaDoSistema reads may have
 // changed: its settings, or who keeps them. Said at most once per change heard, however many
 // came meanwhile; never where the system says nothing of it (its scale is then read at start).
 bool AjustesMudaram();
+// Whether the system gave one of the game's windows another size itself since this was last
+// asked: Windows, as a window goes to a monitor of another scale (the rectangle WM_DPICHANGED
+// suggests). Its size is then the run's scale's again, where that scale stays the same. Never
+// where only the game sizes its windows (X11).
+bool SistemaRedimensionou();
 
 // Where --help says the desktop's scale comes from, ending in a new line.
 const char* AjudaDaEscala();

@@ -5,7 +5,8 @@
 // monitors, the pointer, where a window lies and its frame; our UTF-8 as Windows' UTF-16.
 #include "PlataformaWindows.h"
 
-#include <limits>
+#include "PlataformaWindowsDpi.h"
+
 #include <string>
 #include <vector>
 
@@ -38,11 +39,67 @@ const char* AjudaDosArquivos() {
 }
 
 const char* AjudaDaEscala() {
-    return "(a do Windows, em Configurações > Sistema > Tela: 150% é 1.5).\n";
+    return "(a do Windows para o monitor em que está o menu, em Configurações > Sistema >\n"
+           "Tela: 150% é 1.5).\n";
 }
 
 namespace Win32 {
-void CienteDoDpi() { SetProcessDPIAware(); }
+
+namespace {
+// Per monitor, version 2, where Windows has it (10 1703 and later): the frame and the message
+// boxes follow the monitor too. Else per monitor as 8.1 has it, else the system's DPI. Where one
+// is refused (Windows keeps the first a process declared) the next is tried, harmlessly.
+void DeclaraCiencia() {
+    using PoeContexto = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
+    if (const auto poe = DoSistema<PoeContexto>(L"user32.dll", "SetProcessDpiAwarenessContext");
+        poe != nullptr && poe(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2)) {
+        return;
+    }
+    if (const HMODULE shcore = LoadLibraryW(L"shcore.dll")) { // not loaded by the game otherwise
+        using PoeCiencia = HRESULT(WINAPI*)(int);
+        constexpr int PorMonitor = 2; // PROCESS_PER_MONITOR_DPI_AWARE
+        const auto poe = reinterpret_cast<PoeCiencia>(
+            reinterpret_cast<void*>(GetProcAddress(shcore, "SetProcessDpiAwareness")));
+        const bool posta = poe != nullptr && poe(PorMonitor) == S_OK;
+        FreeLibrary(shcore);
+        if (posta) {
+            return;
+        }
+    }
+    SetProcessDPIAware();
+}
+
+// Whether the process is per monitor now, whoever declared it: this, or Wine 8, which starts
+// every program so and refuses version 2 as unknown.
+bool EstaPorMonitor() {
+    using PedeContexto = DPI_AWARENESS_CONTEXT(WINAPI*)();
+    using PedeCiencia = DPI_AWARENESS(WINAPI*)(DPI_AWARENESS_CONTEXT);
+    const auto contexto = DoSistema<PedeContexto>(L"user32.dll", "GetThreadDpiAwarenessContext");
+    const auto ciencia =
+        DoSistema<PedeCiencia>(L"user32.dll", "GetAwarenessFromDpiAwarenessContext");
+    if (contexto != nullptr && ciencia != nullptr) {
+        return ciencia(contexto()) == DPI_AWARENESS_PER_MONITOR_AWARE;
+    }
+    bool porMonitor = false; // Windows 8.1 to 10 1511
+    if (const HMODULE shcore = LoadLibraryW(L"shcore.dll")) {
+        using PedeCienciaDoProcesso = HRESULT(WINAPI*)(HANDLE, int*);
+        const auto pede = reinterpret_cast<PedeCienciaDoProcesso>(
+            reinterpret_cast<void*>(GetProcAddress(shcore, "GetProcessDpiAwareness")));
+        int ciente = 0;
+        porMonitor = pede != nullptr && pede(nullptr, &ciente) == S_OK && ciente == 2;
+        FreeLibrary(shcore);
+    }
+    return porMonitor;
+}
+} // namespace
+
+bool CienteDoDpi() {
+    static const bool porMonitor = [] {
+        DeclaraCiencia();
+        return EstaPorMonitor();
+    }();
+    return porMonitor;
+}
 
 std::wstring Largo(const std::string& utf8) {
     const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
@@ -55,13 +112,34 @@ std::wstring Largo(const std::string& utf8) {
 }
 } // namespace Win32
 
-std::optional<double> EscalaDoSistema() {
-    CienteDoDpi();
+namespace {
+// The DPI of the monitor under the pointer, else the primary's: where the menu opens
+// (MonitorDeInicio). Windows 8.1 and later; nothing before, or where it won't say.
+std::optional<unsigned> DpiDoMonitorDeInicio() {
+    POINT ponteiro{};
+    if (!GetCursorPos(&ponteiro)) {
+        ponteiro = {};
+    }
+    const HMONITOR monitor = MonitorFromPoint(ponteiro, MONITOR_DEFAULTTOPRIMARY);
+    const HMODULE shcore = LoadLibraryW(L"shcore.dll");
+    if (shcore == nullptr) {
+        return std::nullopt;
+    }
+    using PedeDpi = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+    constexpr int DpiEfetivo = 0; // MDT_EFFECTIVE_DPI: the scale set in Settings
+    const auto pede = reinterpret_cast<PedeDpi>(
+        reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")));
+    UINT x = 0, y = 0;
+    const bool dito = pede != nullptr && pede(monitor, DpiEfetivo, &x, &y) == S_OK;
+    FreeLibrary(shcore);
+    return dito ? std::optional<unsigned>(x) : std::nullopt;
+}
+
+// The system's DPI, which Windows fixes at sign-in.
+std::optional<unsigned> DpiDoSistema() {
     using PedeDpi = UINT(WINAPI*)();
-    const auto dpiDoSistema = reinterpret_cast<PedeDpi>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForSystem")));
-    if (dpiDoSistema != nullptr) {
-        return dpiDoSistema() / 96.0;
+    if (const auto pede = DoSistema<PedeDpi>(L"user32.dll", "GetDpiForSystem")) {
+        return pede();
     }
     const HDC desktop = GetDC(nullptr); // before Windows 10
     if (desktop == nullptr) {
@@ -69,23 +147,32 @@ std::optional<double> EscalaDoSistema() {
     }
     const int dpi = GetDeviceCaps(desktop, LOGPIXELSX);
     ReleaseDC(nullptr, desktop);
-    return dpi / 96.0;
-}
-
-namespace {
-// Empty when its sides don't make sense; in a wider type, so no edge Windows states overflows.
-Retangulo DoRect(const RECT& r) {
-    const long long largura = static_cast<long long>(r.right) - r.left;
-    const long long altura = static_cast<long long>(r.bottom) - r.top;
-    constexpr long long maior = std::numeric_limits<int>::max();
-    if (largura <= 0 || altura <= 0 || largura > maior || altura > maior) {
-        return {};
-    }
-    return {r.left, r.top, static_cast<int>(largura), static_cast<int>(altura)};
+    return dpi > 0 ? std::optional<unsigned>(static_cast<unsigned>(dpi)) : std::nullopt;
 }
 } // namespace
 
+// The DPI Windows last gave the menu's window, once it gave any (it moved to another monitor, or
+// its monitor's scale was changed in Settings); at start, the monitor's the menu opens on.
+std::optional<double> EscalaDoSistema() {
+    const bool porMonitor = CienteDoDpi();
+    const Estado* estado = Atual();
+    std::optional<unsigned> dpi = estado != nullptr ? estado->dpiDado : std::nullopt;
+    if (!dpi && porMonitor) {
+        dpi = DpiDoMonitorDeInicio();
+    }
+    if (!dpi) {
+        dpi = DpiDoSistema();
+    }
+    if (!dpi) {
+        return std::nullopt;
+    }
+    const std::optional<double> escala = EscalaDoDpi(*dpi);
+    return escala ? escala : std::optional<double>(0.0); // stated, but not a scale
+}
+
 namespace {
+Retangulo DoRect(const RECT& r) { return DasBordas(r.left, r.top, r.right, r.bottom); }
+
 BOOL CALLBACK JuntaMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM lista) {
     MONITORINFO info{};
     info.cbSize = sizeof info;

@@ -5,7 +5,11 @@
 // which reads none for a window it didn't make; and what Windows doesn't say.
 #include "PlataformaWindows.h"
 
+#include <utility>
+
 namespace Plataforma {
+
+using namespace Win32;
 
 void AtendeJanelas() {
     MSG mensagem;
@@ -20,7 +24,14 @@ bool AvisaExposicao(sf::WindowHandle) { return false; }
 bool FoiExposta(sf::WindowHandle) { return false; }
 // Only the game's own process can destroy its windows.
 bool FoiDestruida(sf::WindowHandle) { return false; }
-// The system's DPI is read once, at start, in this build.
-bool AjustesMudaram() { return false; }
+// What the game's windows heard of a new DPI (PlataformaWindowsJanelas.cpp), once.
+bool AjustesMudaram() {
+    Estado* estado = Atual();
+    return estado != nullptr && std::exchange(estado->dpiMudou, false);
+}
+bool SistemaRedimensionou() {
+    Estado* estado = Atual();
+    return estado != nullptr && std::exchange(estado->redimensionada, false);
+}
 
 } // namespace Plataforma

@@ -3,7 +3,7 @@
 
 // The Windows half's one state (Sessao::Estado in PlataformaWindows.h), set up and torn down
 // with the Sessao: the only place the game's window class is registered and the aviso's event
-// made.
+// made, and where the process's DPI awareness is declared first.
 #include "PlataformaWindows.h"
 
 #include <memory>
@@ -23,7 +23,7 @@ Estado* Atual() { return atual; }
 } // namespace Win32
 
 Sessao::Estado::Estado()
-    : classeRegistrada(Win32::RegistraClasseDasJanelas()),
+    : cienteDoDpi(Win32::CienteDoDpi()), classeRegistrada(Win32::RegistraClasseDasJanelas()),
       eventoDoAviso(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
 
 // The game's windows are gone by now: SFML let go of each, and each was destroyed with it.

@@ -171,6 +171,9 @@ bool AjustesMudaram() {
     return estado != nullptr && std::exchange(estado->ajustesMudaram, false);
 }
 
+// Only the game sizes its windows: fixed-size, their managers keep them so.
+bool SistemaRedimensionou() { return false; }
+
 bool FoiDestruida(sf::WindowHandle janela) {
     Escuta();
     Ouvidos* ouvidos = OuvidosDe(janela);

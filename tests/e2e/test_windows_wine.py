@@ -3,8 +3,8 @@
 
 """The Windows zip under Wine in a private Xvfb: unzipped, and started from another folder,
 as a shortcut whose "Start in" is elsewhere would. Its menu must match the Linux build's
-pixel for pixel (same art, same fonts), at 1x and at Windows' 200 %, and every screen must
-open, act and close."""
+pixel for pixel (same art, same fonts), at 1x and at Windows' 200 %, every screen must
+open, act and close, and the game's windows must follow a new DPI (dpi_sob_wine.cpp)."""
 
 import os
 import shutil
@@ -21,7 +21,8 @@ from quirindal_e2e import (BOTAO, CORINGA, FUNDO_MENU, TITULO_JOGO, TITULO_MENU,
 from windows_e2e import SAIR, TELA_1X, vezes
 
 # --programa (the harness's own option) is the Linux build, the reference for the pixels.
-OPCOES = e2e.opcoes_proprias("zip", "prefixo", "versao", caminhos=("zip", "prefixo"))
+OPCOES = e2e.opcoes_proprias("zip", "prefixo", "versao", "dpi",
+                             caminhos=("zip", "prefixo", "dpi"))
 
 # A fresh Wine prefix takes a while to set itself up.
 PRIMEIRA_VEZ = 300
@@ -178,6 +179,21 @@ class WindowsSobWine(e2e.CasoE2E):
                             mensagem="o menu não voltou a desenhar")
         menu.clica(*vezes(SAIR, 2))
         self.assertEqual(s.programa.espera_fim(60), 0, s.programa.erros())
+
+    def test_dpi_novo_muda_a_escala_e_as_janelas(self):
+        # Wine 8 has one DPI, read as a program starts, and never sends WM_DPICHANGED: the
+        # helper sends it to the game's windows itself. The awareness is per monitor before any
+        # window, and the run starts at the DPI of the monitor it opens on (Wine: the prefix's).
+        for prefixo, dpi in [(OPCOES.prefixo, 96), (self.prefixo_200, DPI_200)]:
+            with self.subTest(dpi=dpi), e2e.Xvfb(TELA_4K) as x:
+                r = subprocess.run(["wine", OPCOES.dpi], cwd=self.jogo,
+                                   env=dict(x.env(), WINEPREFIX=prefixo),
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, timeout=120)
+                saida = r.stdout.decode("utf-8").replace("\r\n", "\n")
+                self.assertEqual(r.returncode, 0, saida + r.stderr.decode("utf-8", "replace"))
+                self.assertIn("ciencia 2\n", saida)
+                self.assertIn("dpi %d\n" % dpi, saida)
 
 
 if __name__ == "__main__":
