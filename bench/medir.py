@@ -1242,7 +1242,7 @@ def main():
     p.add_argument("--referencia", metavar="NAME",
                    help="the build given by --comparar whose resident memory at the menu is "
                         "the target's (within %s)" % ", ".join(
-                            "%d %% at %gx" % (round(100 * (a - 1)), e)
+                            "%d %%%% at %gx" % (round(100 * (a - 1)), e)
                             for e, a in ALVO_RESIDENTE_REFERENCIA.items()))
     args = p.parse_args()
     comparar = []

@@ -22,7 +22,7 @@
 // threads. Each thread's text goes to its own place here, so all they share is the
 // std::ostream's formatting state, which libstdc++ only reads, or sets back to what it was, for a
 // plain string, as for std::cerr written from many threads. Checked with SFML 2.5.1, 2.6.2 and
-// 3.1.0 on GCC 12 and 14 (tests/desenho/PreparoTeste.cpp, run under ThreadSanitizer).
+// 3.1.0 on GCC 12 and 14 (tests/desenho/AcervoTeste.cpp, run under ThreadSanitizer).
 // SFML may write there up to the program's exit (a texture let go at the end): when the run
 // ends, sf::err() gets its own buffer back, and what comes later goes straight out.
 namespace Recados {
