@@ -14,7 +14,7 @@
 #   bash tools/arquiteturas.sh          # all: unit and drawing tests of all five; end to end,
 #                                       # the menu, command-line, scale, start, places and
 #                                       # stillness tests on arm64, the command line and the
-#                                       # XSETTINGS scale on s390x
+#                                       # XSETTINGS scale, at the start and followed, on s390x
 #   bash tools/arquiteturas.sh --parte  # what the test command runs: unit tests of all five,
 #                                       # drawing tests of arm64 and s390x
 #
@@ -129,7 +129,7 @@ aqui() { # --parte|--tudo
         # and openbox: on arm64 the menu, the command line, the desktop's scale, the start where
         # the game can't draw and the windows' places and stillness, the last three with the
         # shims built for arm64 preloaded through qemu; the command line and the scale read
-        # from XSETTINGS (of either byte order) on s390x, the
+        # from XSETTINGS (of either byte order), at the start and as it changes, on s390x, the
         # big-endian one, where the windows' colours can't be read right: Mesa 22.3's software
         # OpenGL (llvmpipe and softpipe alike, with MIT-SHM or without) hands the X server the
         # big-endian client's pixels in an XImage marked in the server's byte order, so blue
@@ -140,7 +140,8 @@ aqui() { # --parte|--tudo
         testa_arquitetura arm64 ponta-a-ponta \
             -R '^(e2e_menu|opcoes|e2e_escala|e2e_inicio|e2e_lugar|e2e_repouso)$' &
         local arm64=$!
-        testa_arquitetura s390x ponta-a-ponta -R '^(opcoes|e2e_escala_xsettings)$' || falhas=1
+        testa_arquitetura s390x ponta-a-ponta \
+            -R '^(opcoes|e2e_escala_xsettings|e2e_reescala_xsettings)$' || falhas=1
         wait "$arm64" || falhas=1
     fi
     echo "testes em $((SECONDS - inicio)) s"

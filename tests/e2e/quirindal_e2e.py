@@ -705,24 +705,52 @@ class GerenteDeAjustes:
 
 
 class Xsettingsd:
-    """xsettingsd serving these settings ({name: int or str}) on the display."""
+    """xsettingsd serving these settings ({name: int or str}) on the display; started where
+    another manager runs, it takes the selection over (the other one quits)."""
 
     def __init__(self, ajustes):
         self.ajustes = ajustes
         self.processo = None
         self._config = None
 
+    def escreve(self, ajustes):
+        """Its configuration written again with these settings (read at the next SIGHUP)."""
+        self.ajustes = ajustes
+        # Written whole and renamed over the old one: xsettingsd never reads half a file.
+        novo = self._config.name + ".novo"
+        with open(novo, "w") as f:
+            for nome, valor in ajustes.items():
+                texto = '"%s"' % valor if isinstance(valor, str) else str(valor)
+                f.write("%s %s\n" % (nome, texto))
+        os.replace(novo, self._config.name)
+
     def inicia(self, display, env):
         self._config = tempfile.NamedTemporaryFile("w", prefix="quirindal-xsettingsd-",
                                                    suffix=".conf")
-        for nome, valor in self.ajustes.items():
-            texto = '"%s"' % valor if isinstance(valor, str) else str(valor)
-            self._config.write("%s %s\n" % (nome, texto))
-        self._config.flush()
+        self.escreve(self.ajustes)
+        antes = dono_dos_ajustes(display)
         self.processo = subprocess.Popen(
             ["xsettingsd", "-c", self._config.name], env=env, stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, preexec_fn=morre_com_o_pai)
-        wait_until(lambda: dono_dos_ajustes(display), mensagem="o xsettingsd não assumiu")
+        wait_until(lambda: dono_dos_ajustes(display) not in (0, antes),
+                   mensagem="o xsettingsd não assumiu")
+
+    def muda(self, ajustes):
+        """What a settings daemon does when the desktop's settings change: the configuration
+        written again, then SIGHUP, on which xsettingsd reads it and publishes it."""
+        self.escreve(ajustes)
+        self.processo.send_signal(signal.SIGHUP)
+
+    def espera_assentar(self):
+        """Until xsettingsd waits with no SIGHUP left to take: what it publishes then is its
+        file's last contents (one read before the last rewrite may be published after it)."""
+        def parado():
+            with open("/proc/%d/status" % self.processo.pid) as f:
+                campos = dict(linha.split(":", 1) for linha in f)
+            pendentes = int(campos["SigPnd"], 16) | int(campos["ShdPnd"], 16)
+            return campos["State"].split()[0] == "S" and not pendentes >> (signal.SIGHUP - 1) & 1
+
+        wait_until(parado, intervalo=0.01, mensagem="o xsettingsd não parou")
 
     def encerra(self):
         if self.processo is not None:
@@ -1024,6 +1052,12 @@ class Sessao:
         self.xvfb.__exit__()
         if self.mesa is not None:
             self.mesa.apaga()
+
+    @property
+    def ajustes(self):
+        """The settings manager started for the session (Xsettingsd or GerenteDeAjustes), or
+        None."""
+        return self._ajustes
 
     def x(self, *cmd, texto=True):
         """Runs an X client on our display; its stdout (str, or bytes with texto=False)."""
