@@ -54,7 +54,9 @@ Arranque::Achados ProvaOpenGl() {
     }
     // GLVND loads the GL library that serves the screen (its vendor) to answer; none, and GLX
     // has nothing to answer SFML with. Mesa answers from a string of its own, setting up
-    // nothing for our connection either.
+    // nothing for our connection either. That GLVND answers NULL without a vendor is what it
+    // does, not what it documents (1.6.0 on Debian 12, and Debian 13's and testing's): the
+    // sem_biblioteca case of tests/e2e/test_inicio.py checks it on each.
     const char* cliente = glXGetClientString(d, GLX_VENDOR);
     if (cliente == nullptr) {
         a.etapa = Arranque::Etapa::SemBiblioteca;

@@ -12,7 +12,8 @@
 # which ctest puts before every test program, and the end-to-end harness's launcher.
 #
 #   bash tools/arquiteturas.sh          # all: unit and drawing tests of all five; end to end,
-#                                       # the menu, command-line, scale, start, places and
+#                                       # the menu, command-line, scale (at the start and
+#                                       # followed), start, places and
 #                                       # stillness tests on arm64, the command line and the
 #                                       # XSETTINGS scale, at the start and followed, on s390x
 #   bash tools/arquiteturas.sh --parte  # what the test command runs: unit tests of all five,
@@ -126,7 +127,8 @@ aqui() { # --parte|--tudo
     testa_juntas desenho "${desenhadas[*]}" -L desenho || falhas=1
     if [ "$modo" = --tudo ]; then
         # The game and fecha_janela under qemu, against this machine's X server, xsettingsd
-        # and openbox: on arm64 the menu, the command line, the desktop's scale, the start where
+        # and openbox: on arm64 the menu, the command line, the desktop's scale (at the start and
+        # as it changes), the start where
         # the game can't draw and the windows' places and stillness, the last three with the
         # shims built for arm64 preloaded through qemu; the command line and the scale read
         # from XSETTINGS (of either byte order), at the start and as it changes, on s390x, the
@@ -138,7 +140,7 @@ aqui() { # --parte|--tudo
         # OpenGL itself, where they are right.
         etapa "testes de ponta a ponta de arm64 s390x"
         testa_arquitetura arm64 ponta-a-ponta \
-            -R '^(e2e_menu|opcoes|e2e_escala|e2e_inicio|e2e_lugar|e2e_repouso)$' &
+            -R '^(e2e_menu|opcoes|e2e_escala|e2e_reescala|e2e_inicio|e2e_lugar|e2e_repouso)$' &
         local arm64=$!
         testa_arquitetura s390x ponta-a-ponta \
             -R '^(opcoes|e2e_escala_xsettings|e2e_reescala_xsettings)$' || falhas=1
