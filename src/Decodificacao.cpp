@@ -86,7 +86,6 @@ bool DecodificaArquivo(sf::Image& imagem, const std::string& arquivo, unsigned a
 
 FiguraLida Decodifica(const std::string& caminho, unsigned densidade) {
     FiguraLida f;
-    f.densidade = densidade;
     f.assinatura = AssinaturaDe(caminho, densidade);
     // The 1x file or the 2x version as they are, else the 1x file doubled.
     const bool comoEsta = densidade == 1 || f.assinatura.arquivo != caminho;

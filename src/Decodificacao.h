@@ -31,8 +31,7 @@ constexpr unsigned LadoMaximoDeFigura = 8192;
 // move), and their memory goes with the last owner.
 struct FiguraLida {
     std::unique_ptr<sf::Image> imagem = std::make_unique<sf::Image>();
-    bool lida = false; // decoded; false where it couldn't be, and SFML or the game said why
-    unsigned densidade = 1;
+    bool lida = false;     // decoded; false where it couldn't be, and SFML or the game said why
     Assinatura assinatura; // taken before the file was read
 };
 
