@@ -9,6 +9,7 @@
 #include <SFML/System/Err.hpp>
 
 #include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <system_error>
 
@@ -22,10 +23,12 @@ FiguraGuardada& Acervo::guardada(const std::string& caminho, unsigned densidade)
     return figuras[{caminho, densidade}];
 }
 
+bool Acervo::decodificada(const std::pair<const Chave, FiguraGuardada>& f) {
+    return f.second.estado() == FiguraGuardada::Estado::Decodificada;
+}
+
 bool Acervo::algumaDecodificada() const {
-    return std::any_of(figuras.begin(), figuras.end(), [](const auto& f) {
-        return f.second.estado() == FiguraGuardada::Estado::Decodificada;
-    });
+    return std::any_of(figuras.begin(), figuras.end(), decodificada);
 }
 
 // Raised exactly while the reader is at work and something it read waits for the main thread.
@@ -99,8 +102,9 @@ void Acervo::leAdiante(std::vector<std::string> primeiras, std::vector<std::stri
     // Before the thread exists: from here on nobody else writes to sf::err() unseen.
     Recados::Desvia();
     const std::lock_guard<std::mutex> travado(trava);
-    jaAgora.assign(primeiras.begin(), primeiras.end());
-    depois.assign(resto.begin(), resto.end());
+    jaAgora.assign(std::make_move_iterator(primeiras.begin()),
+                   std::make_move_iterator(primeiras.end()));
+    depois.assign(std::make_move_iterator(resto.begin()), std::make_move_iterator(resto.end()));
     densidadeDaLeitura = densidade;
     continuar = parar = false;
     try {
@@ -192,9 +196,7 @@ bool Acervo::fazUmaTextura() {
     std::unique_lock<std::mutex> travado(trava);
     continuar = true; // the main thread has room: the rest may follow
     mudou.notify_all();
-    const auto pronta = std::find_if(figuras.begin(), figuras.end(), [](const auto& f) {
-        return f.second.estado() == FiguraGuardada::Estado::Decodificada;
-    });
+    const auto pronta = std::find_if(figuras.begin(), figuras.end(), decodificada);
     if (pronta == figuras.end()) {
         return false;
     }

@@ -161,6 +161,8 @@ class Acervo {
     using Chave = std::pair<std::string, unsigned>;
 
     void le();
+    // Read by the reader, waiting for its texture.
+    static bool decodificada(const std::pair<const Chave, FiguraGuardada>& f);
     bool algumaDecodificada() const;
     void acertaAviso();
     FiguraGuardada& guardada(const std::string& caminho, unsigned densidade);
