@@ -121,7 +121,7 @@ class FiguraDaCena : public sf::Drawable {
 
 // Textures of the caller's own that hold copies of kept pictures (the menu's card kinds, which
 // the gallery replaces): while one lives, each is copied again from its picture at the run's
-// density whenever that changes (SegueADensidade), with the smoothing it was given.
+// density whenever that changes (MudouDeDensidade), with the smoothing it was given.
 class CopiasSeguidas {
   public:
     explicit CopiasSeguidas(std::initializer_list<sf::Texture*> texturas);
