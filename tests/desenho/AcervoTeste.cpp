@@ -226,14 +226,7 @@ class ErrosDoSfml {
     // How many of SFML's messages name the file: SFML 2 quotes it, SFML 3 gives it on a line
     // of its own (and the absolute path on the next, which isn't counted).
     int vezes(const std::string& arquivo) const {
-        int n = 0;
-        for (const std::string& marca : {'"' + arquivo + '"', "Provided path: " + arquivo + "\n"}) {
-            const std::string t = texto.str();
-            for (auto p = t.find(marca); p != std::string::npos; p = t.find(marca, p + 1)) {
-                ++n;
-            }
-        }
-        return n;
+        return ocorrencias('"' + arquivo + '"') + ocorrencias("Provided path: " + arquivo + "\n");
     }
     // How many times `marca` was written.
     int ocorrencias(const std::string& marca) const {
