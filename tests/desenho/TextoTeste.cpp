@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quirindal developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Escala.h"
 #include "Paginas.h"
 #include "Recursos.h"
 #include "Texto.h"
@@ -35,4 +36,31 @@ TEST(Letreiro, TextoLongoFicaOndeFicaEmUmX) {
             EXPECT_NEAR(b.base, umX.base, 1.f + pixel) << t.nome << " at " << escala;
         }
     }
+}
+
+// A text made at the run's scale follows it: once the scale changes, it is measured (and drawn)
+// as a text made at the new one, and again when it goes back.
+TEST(Letreiro, SegueAEscalaDaExecucao) {
+    const auto tutorial = [] {
+        return Letreiro(Recursos::FonteTextos(), Utf8(TextoTutorial), 21, sf::Color::Black,
+                        {5, 250});
+    };
+    Escala::Define(1.0);
+    const Letreiro feitoEmUmX = tutorial();
+    const Sfml::Bordas umX = feitoEmUmX.limites();
+    for (const double escala : {1.5, 2.0, 1.0}) {
+        Escala::Define(escala);
+        const Sfml::Bordas b = feitoEmUmX.limites(), nova = tutorial().limites();
+        EXPECT_EQ(b.esquerda, nova.esquerda) << escala;
+        EXPECT_EQ(b.direita, nova.direita) << escala;
+        EXPECT_EQ(b.topo, nova.topo) << escala;
+        EXPECT_EQ(b.base, nova.base) << escala;
+        if (escala != 1.0) {
+            // Else the case could not tell a text laid out again from one left at 1x.
+            EXPECT_TRUE(nova.esquerda != umX.esquerda || nova.direita != umX.direita ||
+                        nova.topo != umX.topo || nova.base != umX.base)
+                << escala;
+        }
+    }
+    Escala::Define(1.0);
 }
