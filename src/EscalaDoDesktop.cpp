@@ -11,13 +11,17 @@
 
 #include <optional>
 
+double EscalaDaRodada(std::optional<double> daOpcao) {
+    const std::optional<double> doSistema = Plataforma::EscalaDoSistema();
+    const Tamanho maior = Telas::Maior();
+    return Escala::Escolhe(daOpcao, doSistema, MonitorDaPrimeiraJanela().util,
+                           {maior.largura, maior.altura});
+}
+
 namespace {
 // The scale worked out again; where it comes out another, taken. Whether it did.
 bool MudaAEscala() {
-    const Tamanho maior = Telas::Maior();
-    const double nova =
-        Escala::Escolhe(std::nullopt, Plataforma::EscalaDoSistema(), MonitorDaPrimeiraJanela().util,
-                        {maior.largura, maior.altura});
+    const double nova = EscalaDaRodada(std::nullopt);
     const double antes = Escala::Atual();
     if (nova == antes) {
         return false; // another setting changed (a theme, say): nothing to draw again

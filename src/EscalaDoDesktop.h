@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <optional>
+
 // The run's scale follows the desktop's while the game runs, as GTK's programs beside it do:
 // where the desktop said since last asked that its settings changed (Plataforma::AjustesMudaram),
 // the scale is worked out again by the rules and the fit of the start (Escala::Escolhe, on the
@@ -14,3 +16,8 @@
 // itself gave a window another size (Plataforma::SistemaRedimensionou), that window takes the
 // run's scale's again (DevolveOTamanhoDasJanelas), and it is true as well.
 bool SegueAEscalaDoDesktop();
+
+// The run's scale by the start's rules (Escala::Escolhe): `daOpcao` (--escala) where given, else
+// the desktop's, fitted to the monitor of the game's first window, or, before any is open, to
+// the one the menu opens on (MonitorDeInicio).
+double EscalaDaRodada(std::optional<double> daOpcao);

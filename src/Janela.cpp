@@ -217,7 +217,7 @@ bool JanelaDeTela::abre(unsigned larguraUmX, unsigned alturaUmX, const char* tit
     const Destino destino = DestinoDe(*this);
     abertas.push_back(this);
     const double escala = Escala::Atual();
-    const sf::Vector2u tamanho(Escala::EmPixels(largura, escala), Escala::EmPixels(altura, escala));
+    const sf::Vector2u tamanho = tamanhoNaEscala();
     const Plataforma::Lugar lugarDaCaixa = [&destino](sf::Vector2u caixa) {
         return LugarDaJanela(destino.monitor, destino.sobre, caixa, {});
     };

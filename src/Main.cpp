@@ -3,12 +3,12 @@
 
 #include "Arranque.h"
 #include "Escala.h"
+#include "EscalaDoDesktop.h"
 #include "Janela.h"
 #include "Memoria.h"
 #include "Menu.h"
 #include "Opcoes.h"
 #include "Plataforma.h"
-#include "Telas.h"
 
 int main(int argc, char* argv[]) {
     // Before the probe: Mesa starts a thread per core, and each would get a pool of its own.
@@ -27,11 +27,8 @@ int main(int argc, char* argv[]) {
         return veredito.status;
     }
     ProcuraPastaDeDados();
-    const std::optional<double> doSistema = Plataforma::EscalaDoSistema();
     // Fitted to the monitor the menu opens on.
     Escala::Segura(resposta.escala.has_value()); // else it follows the desktop's from now on
-    const Tamanho maior = Telas::Maior();
-    Escala::Define(Escala::Escolhe(resposta.escala, doSistema, MonitorDeInicio().util,
-                                   {maior.largura, maior.altura}));
+    Escala::Define(EscalaDaRodada(resposta.escala));
     return TelaMenu() ? 0 : 1;
 }

@@ -46,6 +46,30 @@ const char* AjudaDaEscala() {
 namespace Win32 {
 
 namespace {
+// shcore.dll, loaded for as long as this lives (the game doesn't link it: Windows 8.1 and later
+// have it, and nothing else of the game loads it); a function of it looked up by name, null
+// where this Windows has none.
+class Shcore {
+  public:
+    Shcore() : modulo(LoadLibraryW(L"shcore.dll")) {}
+    ~Shcore() {
+        if (modulo != nullptr) {
+            FreeLibrary(modulo);
+        }
+    }
+    Shcore(const Shcore&) = delete;
+    Shcore& operator=(const Shcore&) = delete;
+
+    template <typename Funcao> Funcao funcao(const char* nome) const {
+        return modulo == nullptr ? nullptr
+                                 : reinterpret_cast<Funcao>(
+                                       reinterpret_cast<void*>(GetProcAddress(modulo, nome)));
+    }
+
+  private:
+    const HMODULE modulo;
+};
+
 // Per monitor, version 2, where Windows has it (10 1703 and later): the frame and the message
 // boxes follow the monitor too. Else per monitor as 8.1 has it, else the system's DPI. Where one
 // is refused (Windows keeps the first a process declared) the next is tried, harmlessly.
@@ -55,16 +79,12 @@ void DeclaraCiencia() {
         poe != nullptr && poe(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2)) {
         return;
     }
-    if (const HMODULE shcore = LoadLibraryW(L"shcore.dll")) { // not loaded by the game otherwise
-        using PoeCiencia = HRESULT(WINAPI*)(int);
-        constexpr int PorMonitor = 2; // PROCESS_PER_MONITOR_DPI_AWARE
-        const auto poe = reinterpret_cast<PoeCiencia>(
-            reinterpret_cast<void*>(GetProcAddress(shcore, "SetProcessDpiAwareness")));
-        const bool posta = poe != nullptr && poe(PorMonitor) == S_OK;
-        FreeLibrary(shcore);
-        if (posta) {
-            return;
-        }
+    using PoeCiencia = HRESULT(WINAPI*)(int);
+    constexpr int PorMonitor = 2; // PROCESS_PER_MONITOR_DPI_AWARE
+    const Shcore shcore;
+    if (const auto poe = shcore.funcao<PoeCiencia>("SetProcessDpiAwareness");
+        poe != nullptr && poe(PorMonitor) == S_OK) {
+        return;
     }
     SetProcessDPIAware();
 }
@@ -80,16 +100,12 @@ bool EstaPorMonitor() {
     if (contexto != nullptr && ciencia != nullptr) {
         return ciencia(contexto()) == DPI_AWARENESS_PER_MONITOR_AWARE;
     }
-    bool porMonitor = false; // Windows 8.1 to 10 1511
-    if (const HMODULE shcore = LoadLibraryW(L"shcore.dll")) {
-        using PedeCienciaDoProcesso = HRESULT(WINAPI*)(HANDLE, int*);
-        const auto pede = reinterpret_cast<PedeCienciaDoProcesso>(
-            reinterpret_cast<void*>(GetProcAddress(shcore, "GetProcessDpiAwareness")));
-        int ciente = 0;
-        porMonitor = pede != nullptr && pede(nullptr, &ciente) == S_OK && ciente == 2;
-        FreeLibrary(shcore);
-    }
-    return porMonitor;
+    // Windows 8.1 to 10 1511
+    using PedeCienciaDoProcesso = HRESULT(WINAPI*)(HANDLE, int*);
+    const Shcore shcore;
+    const auto pede = shcore.funcao<PedeCienciaDoProcesso>("GetProcessDpiAwareness");
+    int ciente = 0;
+    return pede != nullptr && pede(nullptr, &ciente) == S_OK && ciente == 2;
 }
 } // namespace
 
@@ -121,17 +137,12 @@ std::optional<unsigned> DpiDoMonitorDeInicio() {
         ponteiro = {};
     }
     const HMONITOR monitor = MonitorFromPoint(ponteiro, MONITOR_DEFAULTTOPRIMARY);
-    const HMODULE shcore = LoadLibraryW(L"shcore.dll");
-    if (shcore == nullptr) {
-        return std::nullopt;
-    }
     using PedeDpi = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
     constexpr int DpiEfetivo = 0; // MDT_EFFECTIVE_DPI: the scale set in Settings
-    const auto pede = reinterpret_cast<PedeDpi>(
-        reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")));
+    const Win32::Shcore shcore;
+    const auto pede = shcore.funcao<PedeDpi>("GetDpiForMonitor");
     UINT x = 0, y = 0;
     const bool dito = pede != nullptr && pede(monitor, DpiEfetivo, &x, &y) == S_OK;
-    FreeLibrary(shcore);
     return dito ? std::optional<unsigned>(x) : std::nullopt;
 }
 

@@ -55,6 +55,10 @@ std::string Texto(Display* d, Window janela, const char* nome) {
 
 Atom Atomo(Display* d, const char* nome) { return XInternAtom(d, nome, False); }
 
+Atom SelecaoDosAjustes(Display* d) {
+    return Atomo(d, ("_XSETTINGS_S" + std::to_string(DefaultScreen(d))).c_str());
+}
+
 std::vector<long> Itens(Display* d, Window janela, const char* nome, Atom tipoPedido) {
     const Propriedade p = LePropriedade(d, janela, nome, tipoPedido, 32);
     const long* itens = reinterpret_cast<const long*>(p.dados.get()); // Xlib's 32 bits are longs
@@ -126,8 +130,7 @@ Retangulo AreaDeTrabalho(Display* d, Window raiz) {
 
 // The scale as GTK reads it from the XSETTINGS manager, where one runs and states it.
 std::optional<double> EscalaDoXsettings(Display* d) {
-    const std::string selecao = "_XSETTINGS_S" + std::to_string(DefaultScreen(d));
-    const Window gerente = XGetSelectionOwner(d, Atomo(d, selecao.c_str()));
+    const Window gerente = XGetSelectionOwner(d, SelecaoDosAjustes(d));
     if (gerente == None) {
         return std::nullopt;
     }

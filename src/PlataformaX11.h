@@ -76,6 +76,8 @@ Estado* Atual();
 Display* Conexao();
 
 Atom Atomo(Display* d, const char* nome);
+// The selection the screen's XSETTINGS manager owns.
+Atom SelecaoDosAjustes(Display* d);
 
 // A property made of 32-bit items of the given type (as longs, as Xlib hands them over); empty
 // when it is not set.

@@ -14,7 +14,6 @@
 
 #include <X11/Xatom.h>
 
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,11 +22,6 @@ namespace Plataforma {
 namespace X11 {
 
 namespace {
-// The selection the screen's XSETTINGS manager owns.
-Atom SelecaoDosAjustes(Display* d) {
-    return Atomo(d, ("_XSETTINGS_S" + std::to_string(DefaultScreen(d))).c_str());
-}
-
 // Our connection watches the manager that owns the selection now, if any: its settings and its
 // end. It may quit at any moment, its window then gone before we select on it.
 void AcompanhaODono(Estado& estado, Display* d) {

@@ -3,9 +3,10 @@
 
 """Runs the fuzz target over a fixed number of inputs, from seeds written here: each seed is a
 byte naming the reader (0 XSETTINGS, 1 a property's 32-bit items, 2 X resources' text, 3 a client
-message to the root window) and the value as another program would state it. Inputs libFuzzer finds worth keeping go to a folder
-of their own, so the seeds stay as written; a crash or a broken promise fails the test, and
-libFuzzer writes the input that did it beside the corpus to replay it:
+message to the root window) and the value as another program would state it. Inputs libFuzzer
+finds worth keeping go to a folder of their own, so the seeds stay as written; a crash or a
+broken promise fails the test, and libFuzzer writes the input that did it beside the corpus to
+replay it:
     fuzz_valores <that file>"""
 
 import argparse

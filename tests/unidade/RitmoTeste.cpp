@@ -110,6 +110,20 @@ TEST(Ritmo, RepinturaEspacadaPelosPixelsDeCadaQuadro) {
     }
 }
 
+// A change of scale while the window is open spaces its redraw as a window opened at the new
+// scale; where the platform says when it is uncovered, there is still none.
+TEST(Ritmo, RepinturaSegueAEscalaNova) {
+    for (const float pixelsPorPixel : {4.f, 1.f, 0.25f}) {
+        Ritmo r(T0, 1.5625f);
+        r.mudouAEscala(pixelsPorPixel);
+        EXPECT_EQ(PrimeiraRepintura(r, T0), PrimeiraRepintura(Ritmo(T0, pixelsPorPixel), T0))
+            << pixelsPorPixel;
+    }
+    Ritmo avisada(T0, 1.f, true);
+    avisada.mudouAEscala(4.f);
+    EXPECT_EQ(PrimeiraRepintura(avisada, T0), sf::seconds(60.f));
+}
+
 TEST(Ritmo, SemRepinturaQuandoAPlataformaAvisaAExposicao) {
     // The platform says when the window is uncovered: nothing to draw unasked, ever.
     const Ritmo r(T0, 4.f, true);
