@@ -558,6 +558,8 @@ def secao_primeiro_quadro(b, repeticoes, comparar=()):
     aberturas_nuas(b)
     aberturas_nuas(b, figura)
     aberturas_do_jogo(b)
+    for _, caminho in comparar:  # each build compared gets its warm-up too
+        aberturas_do_jogo(b, caminho)
     jogo, nua, piso, memorias, ajudantes_fim = [], [], [], [], []
     outros = {rotulo: [] for rotulo, _ in comparar}
     for i in range(repeticoes):
