@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """What the tests of the Windows build under Wine share (test_windows_wine.py: the zip;
-test_windows_instalador.py: the installer), on top of quirindal_e2e: Wine's environment, a
-Config for a Windows game folder, and its menu held against the Linux build's."""
+test_windows_atalho.py: the zip's game as a shortcut starts it; test_windows_instalador.py: the
+installer), on top of quirindal_e2e: Wine's environment, the zip unzipped, a Config for a
+Windows game folder, and its menu held against the Linux build's."""
 
 import os
 import subprocess
