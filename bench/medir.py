@@ -529,12 +529,14 @@ class PrimeiroQuadro:
         self.razao_piso = statistics.median(piso) / statistics.median(nua)
         self.sobre_o_piso = statistics.median(jogo) / statistics.median(piso)
         self.outros = {}  # the builds compared: {name: runs ms}
+        # The menu is timed from the program's start, each screen from its press.
+        self.alvo_sobre_o_piso = ALVO_INICIO_PISO if tela == "menu" else ALVO_TELA_PISO
 
     def ok(self):
         return self.razao <= ALVO_PRIMEIRO_QUADRO
 
     def ok_sobre_o_piso(self):
-        return self.sobre_o_piso <= (ALVO_INICIO_PISO if self.tela == "menu" else ALVO_TELA_PISO)
+        return self.sobre_o_piso <= self.alvo_sobre_o_piso
 
 
 def secao_primeiro_quadro(b, repeticoes, comparar=()):
@@ -556,6 +558,8 @@ def secao_primeiro_quadro(b, repeticoes, comparar=()):
     aberturas_nuas(b)
     aberturas_nuas(b, figura)
     aberturas_do_jogo(b)
+    for _, caminho in comparar:  # each build compared gets its warm-up too
+        aberturas_do_jogo(b, caminho)
     jogo, nua, piso, memorias, ajudantes_fim = [], [], [], [], []
     outros = {rotulo: [] for rotulo, _ in comparar}
     for i in range(repeticoes):
@@ -1369,11 +1373,11 @@ def main():
             if not q.ok():
                 acima.append("first frame at %gx %s (%s)" % (e, q.tela, q.abertura))
         for q in linhas:  # the menu from the program's start, each screen from its press
-            alvo = ALVO_INICIO_PISO if q.tela == "menu" else ALVO_TELA_PISO
             nome = ("start to the menu at %gx over the floor" % e if q.tela == "menu" else
                     "first frame at %gx, %s, %s, over its floor" % (e, q.tela, q.abertura))
             print("%-58s %8.2fx  <=%.2fx  %s  (%.0f ms, floor %.0f ms%s)" % (
-                nome, q.sobre_o_piso, alvo, "ok" if q.ok_sobre_o_piso() else "OVER",
+                nome, q.sobre_o_piso, q.alvo_sobre_o_piso,
+                "ok" if q.ok_sobre_o_piso() else "OVER",
                 statistics.median(q.jogo), statistics.median(q.piso), "".join(
                     "; %s %.2fx" % (r, statistics.median(o) / statistics.median(q.piso))
                     for r, o in q.outros.items())))

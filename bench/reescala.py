@@ -18,6 +18,7 @@ a player's does (--fixtures PASTA for others)."""
 
 import argparse
 import os
+import signal
 import statistics
 import sys
 import tempfile
@@ -54,7 +55,7 @@ def mede(s, caminho, menu, escala):
     espera_repouso(caminho)
     s.ajustes.escreve({"Gdk/WindowScalingFactor": escala})  # the time runs from the signal
     inicio = time.monotonic_ns()
-    s.ajustes.processo.send_signal(e2e.signal.SIGHUP)
+    s.ajustes.processo.send_signal(signal.SIGHUP)
     depois = e2e.wait_until(lambda: [t for t in quadros(caminho) if t > inicio], intervalo=0.002,
                             mensagem="nenhum quadro depois do sinal")
     e2e.wait_until(lambda: menu.tamanho() == TAMANHOS[escala],
@@ -86,6 +87,7 @@ def main():
         for i in range(100):
             s.ajustes.muda({"Gdk/WindowScalingFactor": 1 + i % 2})
             time.sleep(0.01)
+        s.ajustes.espera_assentar()
         e2e.wait_until(lambda: menu.tamanho() == TAMANHOS[2])
         espera_repouso(caminho)
         rajada = len(quadros(caminho)) - antes

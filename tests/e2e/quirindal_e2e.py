@@ -177,7 +177,8 @@ def principal():
 
 def wait_until(predicado, timeout=ESPERA, intervalo=0.1, mensagem=None):
     """Polls predicado() until it returns something truthy and returns that; fails the test
-    (AssertionError) after timeout seconds. Exceptions inside predicado count as "not yet"."""
+    (AssertionError) after timeout seconds. Exceptions inside predicado count as "not yet".
+    mensagem may be a function, asked for the text only then, to say what was seen last."""
     limite = time.monotonic() + timeout
     ultimo_erro = None
     while True:
@@ -188,7 +189,7 @@ def wait_until(predicado, timeout=ESPERA, intervalo=0.1, mensagem=None):
         except (subprocess.SubprocessError, OSError, ValueError) as e:
             ultimo_erro = e
         if time.monotonic() >= limite:
-            texto = mensagem or "condição não satisfeita"
+            texto = (mensagem() if callable(mensagem) else mensagem) or "condição não satisfeita"
             if ultimo_erro is not None:
                 texto += " (último erro: %s)" % ultimo_erro
             raise AssertionError("%s em %.0f s" % (texto, timeout))

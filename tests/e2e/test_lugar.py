@@ -77,6 +77,17 @@ def moldura(s, janela):
     return tuple(int(n) for n in numeros) if len(numeros) == 4 else None
 
 
+def move_menu(s, menu, x, y):
+    """The window manager moves the menu's frame to (x, y), as a player's drag would."""
+    def no_lugar():
+        extensao = moldura(s, menu)
+        i = menu.info()
+        return extensao is not None and (i["x"] - extensao[0], i["y"] - extensao[2]) == (x, y)
+
+    s.x("xdotool", "windowmove", str(menu.id), str(x), str(y))
+    e2e.wait_until(no_lugar, mensagem="o menu não foi para (%d, %d)" % (x, y))
+
+
 class LugarDasJanelas(e2e.CasoE2E):
     def confere(self, s, janela, monitor, rotulo):
         i = janela.info()
@@ -118,13 +129,6 @@ class LugarDasJanelas(e2e.CasoE2E):
                 rotulo, i["x"], i["y"], moldura(s, janela), menu.info())) from None
         print("%s: moldura a partir de %r" % (rotulo, esperado))
         return esperado != centrado
-
-    def move_menu(self, s, menu, x, y):
-        """The window manager moves the menu's frame to (x, y), as a player's drag would."""
-        s.x("xdotool", "windowmove", str(menu.id), str(x), str(y))
-        e2e.wait_until(lambda: (menu.info()["x"] - moldura(s, menu)[0],
-                                menu.info()["y"] - moldura(s, menu)[2]) == (x, y),
-                       mensagem="o menu não foi para (%d, %d)" % (x, y))
 
     def confere_quando_assentar(self, s, janela, monitor, rotulo):
         """The window is moved as it opens, and the manager follows a moment later: the
@@ -243,7 +247,7 @@ class LugarDasJanelas(e2e.CasoE2E):
                     cantos = [("meio", sx + 300, sy + 150),
                               ("canto", sx + sl - 802 - 6, sy + sa - (topo + 600 + base) - 4)]
                     for onde, x, y in cantos:
-                        self.move_menu(s, menu, x, y)
+                        move_menu(s, menu, x, y)
                         movidas = []
                         for botao, titulo, tamanho in JANELAS:
                             menu.clica(*botao)

@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import quirindal_e2e as e2e
 from quirindal_e2e import BOTAO, JOGAR, TITULO_JOGO, TITULO_MENU, Mascara, cabeca_em, near
 from test_escala import LIMITE, TELA_GRANDE, TOL, assentada
-from test_lugar import moldura
+from test_lugar import moldura, move_menu
 
 SO_TAMANHOS = "--so-tamanhos" in sys.argv
 if SO_TAMANHOS:
@@ -67,6 +67,14 @@ def caixas(largura, altura, retangulos):
                 bits |= ((1 << (x1 - x0)) - 1) << x0
         linhas.append(bits & ((1 << largura) - 1))
     return Mascara(largura, linhas)
+
+
+def caixa_com_moldura(s, janela):
+    """Where the window stands on the screen, (x0, y0, x1, y1), its frame included under a
+    window manager."""
+    esq, dir_, topo, base = moldura(s, janela) or (0, 0, 0, 0)
+    i = janela.info()
+    return i["x"] - esq, i["y"] - topo, i["x"] + i["largura"] + dir_, i["y"] + i["altura"] + base
 
 
 def mesa_comprada(s, escala):
@@ -128,12 +136,8 @@ def xrdb(pontos):
 def no_canto_e(mudanca):
     """The menu moved to the screen's bottom right corner first, as a player drags it."""
     def muda(caso, s):
-        menu = s.janela(TITULO_MENU)
         largura, altura = tela_de(s)
-        x, y = largura - 810, altura - 640
-        s.x("xdotool", "windowmove", str(menu.id), str(x), str(y))
-        e2e.wait_until(lambda: menu.info()["x"] >= x and menu.info()["y"] >= y,
-                       mensagem="o menu não foi para o canto")
+        move_menu(s, s.janela(TITULO_MENU), largura - 810, altura - 640)
         mudanca(caso, s)
     return muda
 
@@ -148,35 +152,30 @@ class ReescalaTeste(e2e.CasoE2E):
         for titulo, janela in janelas.items():
             tamanho = em(escala, TAMANHOS[titulo])
             e2e.wait_until(lambda: janela.tamanho() == tamanho,
-                           mensagem="%s: %s não ficou %r (está %r)"
+                           mensagem=lambda: "%s: %s não ficou %r (está %r)"
                            % (motivo, titulo, tamanho, janela.tamanho()))
 
             def na_tela():
-                # Frame and all, under a window manager.
-                esq, dir_, topo, base = moldura(s, janela) or (0, 0, 0, 0)
-                i = janela.info()
-                return (i["x"] - esq >= 0 and i["y"] - topo >= 0
-                        and i["x"] + i["largura"] + dir_ <= largura_tela
-                        and i["y"] + i["altura"] + base <= altura_tela)
+                x0, y0, x1, y1 = caixa_com_moldura(s, janela)
+                return x0 >= 0 and y0 >= 0 and x1 <= largura_tela and y1 <= altura_tela
 
-            e2e.wait_until(na_tela, mensagem="%s: %s fora da tela: %r"
+            e2e.wait_until(na_tela, mensagem=lambda: "%s: %s fora da tela: %r"
                            % (motivo, titulo, janela.info()))
         coberta = None
         if TITULO_JOGO in janelas:
-            menu, jogo = janelas[TITULO_MENU].info(), janelas[TITULO_JOGO].info()
-
-            def centro(i):
+            def centro(janela):
+                i = janela.info()
                 return i["x"] + i["largura"] / 2, i["y"] + i["altura"] / 2
 
             e2e.wait_until(lambda: all(abs(a - b) <= 1 for a, b in zip(
-                centro(janelas[TITULO_MENU].info()), centro(janelas[TITULO_JOGO].info()))),
+                centro(janelas[TITULO_MENU]), centro(janelas[TITULO_JOGO]))),
                 mensagem="%s: a mesa não ficou sobre o menu" % motivo)
-            esq, dir_, topo, base = moldura(s, janelas[TITULO_JOGO]) or (0, 0, 0, 0)
-            x0, y0 = jogo["x"] - esq - menu["x"], jogo["y"] - topo - menu["y"]
-            x1 = jogo["x"] + jogo["largura"] + dir_ - menu["x"]
-            y1 = jogo["y"] + jogo["altura"] + base - menu["y"]
+            # Where the table stands now it is centred, in the menu's pixels.
+            menu = janelas[TITULO_MENU].info()
+            x0, y0, x1, y1 = caixa_com_moldura(s, janelas[TITULO_JOGO])
             coberta = caixas(menu["largura"], menu["altura"], [(
-                max(0, x0), max(0, y0), min(menu["largura"], x1), min(menu["altura"], y1))])
+                max(0, x0 - menu["x"]), max(0, y0 - menu["y"]),
+                min(menu["largura"], x1 - menu["x"]), min(menu["altura"], y1 - menu["y"]))])
         if not SO_TAMANHOS:
             self.confere_desenho(janelas[TITULO_MENU], fresca(escala, tela_de(s)), motivo,
                                  coberta)

@@ -20,12 +20,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import quirindal_e2e as e2e
 import windows_e2e as windows
 from quirindal_e2e import TITULO_MENU
-from windows_e2e import SAIR, TELA_1X
+from windows_e2e import PRIMEIRA_VEZ, SAIR, TELA_1X
 
 OPCOES = e2e.opcoes_proprias("zip", "atalho", "prefixo", "versao",
                              caminhos=("zip", "atalho", "prefixo"))
 
-PRIMEIRA_VEZ = 300  # a fresh Wine prefix takes a while to set itself up
 TITULO_DA_CAIXA = "Quirindal"
 SEM_GLX = ("-extension", "GLX")
 # How long como_atalho leaves the box up before pressing OK: time to capture it.
@@ -41,10 +40,6 @@ AREA_UTIL = (100, 300, 1180, 724)
 def caminho_do_windows(caminho):
     """The path as Wine's programs name it: drive Z: is the root."""
     return "Z:" + caminho.replace("/", "\\")
-
-
-def no_terminal(texto):
-    return texto.replace("\r\n", "\n")
 
 
 def icone(img):
@@ -100,7 +95,7 @@ class JogoPeloAtalho(e2e.CasoE2E):
                            sem_pastas=("Imagens", "Fontes"), tela=TELA_1X, servidor=servidor,
                            argumentos=argumentos, antes=poe_area_util)
 
-    def no_terminal(self, argumentos, servidor):
+    def pelo_terminal(self, argumentos, servidor):
         """The game started with the test's pipes: its status, stdout and stderr. It must end by
         itself: a box would wait for a click."""
         s = self.inicia_fora(os.path.join(self.jogo, "quirindal.exe"), argumentos, servidor)
@@ -110,7 +105,8 @@ class JogoPeloAtalho(e2e.CasoE2E):
         self.assertEqual(s.janelas(TITULO_MENU), [], "o menu abriu: o Wine desenhou sem a GLX?")
         self.assertEqual(s.janelas(TITULO_DA_CAIXA), [], "uma caixa abriu com os pipes do teste")
         status = s.programa.espera_fim(60)
-        return status, no_terminal(s.programa.saida()), no_terminal(s.programa.erros())
+        return (status, windows.no_terminal(s.programa.saida()),
+                windows.no_terminal(s.programa.erros()))
 
     def pelo_atalho(self, argumentos, servidor):
         """The game started by como_atalho: its status, the box's rectangle, text and icon."""
@@ -140,7 +136,7 @@ class JogoPeloAtalho(e2e.CasoE2E):
         ]
         for nome, argumentos, servidor, status, icone_esperado, le in casos:
             with self.subTest(nome):
-                no_status, saida, erros = self.no_terminal(argumentos, servidor)
+                no_status, saida, erros = self.pelo_terminal(argumentos, servidor)
                 self.assertEqual(no_status, status, erros)
                 lido = erros or saida
                 self.assertRegex(lido, re.compile(r"\A" + le + r"\Z", re.S))

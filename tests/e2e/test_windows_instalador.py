@@ -21,13 +21,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import quirindal_e2e as e2e
 import windows_e2e as windows
 from quirindal_e2e import TITULO_MENU
+from windows_e2e import PRIMEIRA_VEZ
 
 OPCOES = e2e.opcoes_proprias("instalador", "zip", "icone", "versao",
                              caminhos=("instalador", "zip", "icone"))
 RAIZ = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-
-# A fresh Wine prefix takes a while to set itself up.
-PRIMEIRA_VEZ = 300
 
 CHAVES = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 CHAVE = CHAVES + r"\Quirindal"

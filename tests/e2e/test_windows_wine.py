@@ -18,14 +18,11 @@ import quirindal_e2e as e2e
 import windows_e2e as windows
 from quirindal_e2e import (BOTAO, CORINGA, FUNDO_MENU, TITULO_JOGO, TITULO_MENU, VERSO, near,
                            slot)
-from windows_e2e import SAIR, TELA_1X, vezes
+from windows_e2e import PRIMEIRA_VEZ, SAIR, TELA_1X, no_terminal, vezes
 
 # --programa (the harness's own option) is the Linux build, the reference for the pixels.
 OPCOES = e2e.opcoes_proprias("zip", "prefixo", "versao", "dpi",
                              caminhos=("zip", "prefixo", "dpi"))
-
-# A fresh Wine prefix takes a while to set itself up.
-PRIMEIRA_VEZ = 300
 
 JOGAR, TUTORIAL, MUDAR_CARTAS, SOBRE = (400, 120), (400, 220), (400, 320), (400, 420)
 COMPRAR, SAIR_DO_JOGO = (275, 505), (625, 505)
@@ -95,7 +92,7 @@ class WindowsSobWine(e2e.CasoE2E):
         for argumentos, status, saida, trecho, erro in casos:
             with self.subTest(argumentos):
                 r = self.roda_no_terminal(*argumentos)
-                texto = r.stdout.decode("utf-8").replace("\r\n", "\n")
+                texto = no_terminal(r.stdout.decode("utf-8"))
                 self.assertEqual(r.returncode, status, r.stderr)
                 if saida is not None:
                     self.assertEqual(texto, saida)
@@ -190,7 +187,7 @@ class WindowsSobWine(e2e.CasoE2E):
                                    env=dict(x.env(), WINEPREFIX=prefixo),
                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                    stderr=subprocess.PIPE, timeout=120)
-                saida = r.stdout.decode("utf-8").replace("\r\n", "\n")
+                saida = no_terminal(r.stdout.decode("utf-8"))
                 self.assertEqual(r.returncode, 0, saida + r.stderr.decode("utf-8", "replace"))
                 self.assertIn("ciencia 2\n", saida)
                 self.assertIn("dpi %d\n" % dpi, saida)

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """What the tests of the Windows build under Wine share (test_windows_wine.py: the zip;
-test_windows_instalador.py: the installer), on top of quirindal_e2e: Wine's environment, a
-Config for a Windows game folder, and its menu held against the Linux build's."""
+test_windows_atalho.py: the zip's game as a shortcut starts it; test_windows_instalador.py: the
+installer), on top of quirindal_e2e: Wine's environment, the zip unzipped, a Config for a
+Windows game folder, and its menu held against the Linux build's."""
 
 import os
 import subprocess
@@ -13,6 +14,7 @@ import quirindal_e2e as e2e
 
 TELA_1X = "1280x1024x24"
 SAIR = (400, 520)
+PRIMEIRA_VEZ = 300  # s: a fresh Wine prefix takes a while to set itself up
 
 # Same pictures, same FreeType, same Mesa underneath: the two menus come out identical. A
 # sliver of slack for rounding; a missing picture or font changes thousands of pixels.
@@ -25,6 +27,11 @@ def ambiente(prefixo):
     no menu entry on this machine's desktop for a shortcut made in the prefix."""
     return {"WINEPREFIX": prefixo, "WINEDEBUG": "-all",
             "WINEDLLOVERRIDES": "mscoree,mshtml=;winemenubuilder.exe=d"}
+
+
+def no_terminal(texto):
+    """What a Windows program wrote, as a terminal here shows it: its CRLF line ends as LF."""
+    return texto.replace("\r\n", "\n")
 
 
 def descompacta(zip_do_jogo, pasta):
