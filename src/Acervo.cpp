@@ -106,6 +106,11 @@ void Acervo::leAdiante(std::vector<std::string> primeiras, std::vector<std::stri
                    std::make_move_iterator(primeiras.end()));
     depois.assign(std::make_move_iterator(resto.begin()), std::make_move_iterator(resto.end()));
     densidadeDaLeitura = densidade;
+    for (const std::deque<std::string>* lista : {&jaAgora, &depois}) {
+        for (const std::string& caminho : *lista) {
+            guardada(caminho, densidade);
+        }
+    }
     continuar = parar = false;
     try {
         leitor = std::thread(&Acervo::le, this);
@@ -147,6 +152,7 @@ void Acervo::proxima(const std::vector<std::string>& caminhos) {
                 lista->erase(std::remove(lista->begin(), lista->end(), *c), lista->end());
             }
             jaAgora.push_front(*c);
+            guardada(*c, densidadeDaLeitura);
         }
     }
     mudou.notify_all();
@@ -165,10 +171,12 @@ void Acervo::le() {
         std::deque<std::string>& de = jaAgora.empty() ? depois : jaAgora;
         const std::string caminho = std::move(de.front());
         de.pop_front();
-        FiguraGuardada& g = guardada(caminho, densidadeDaLeitura);
-        if (!g.comeca()) {
+        // Found, not made: the main thread made its place when it queued it.
+        const auto achada = figuras.find({caminho, densidadeDaLeitura});
+        if (achada == figuras.end() || !achada->second.comeca()) {
             continue; // asked for already, or read
         }
+        FiguraGuardada& g = achada->second;
         travado.unlock();
         std::string recados;
         FiguraLida lida;

@@ -165,6 +165,9 @@ class Acervo {
     static bool decodificada(const std::pair<const Chave, FiguraGuardada>& f);
     bool algumaDecodificada() const;
     void acertaAviso();
+    // Its place, made where there is none: on the main thread only, as a place holds an
+    // sf::Texture, an OpenGL resource of SFML's. Made on the reader, the first of them raced the
+    // main thread's first window to set SFML's shared context up, and crashed (SFML 3.1).
     FiguraGuardada& guardada(const std::string& caminho, unsigned densidade);
     // Makes the texture of `g`, taken as EmCurso with `lida`, and keeps it; with the lock held
     // on entry and exit, and let go meanwhile.
